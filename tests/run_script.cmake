@@ -1,0 +1,15 @@
+# Runs one headless script against a fresh save. A first line
+# "# expect-exit N" sets the exit code the run must end with (default 0).
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${SCRIPT} _first LIMIT_COUNT 1)
+set(_want 0)
+if(_first MATCHES "^# expect-exit ([0-9]+)")
+  set(_want ${CMAKE_MATCH_1})
+endif()
+execute_process(COMMAND ${GAME} --headless --save ${WORK}/save.db --script ${SCRIPT}
+  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+message("${_out}${_err}")
+if(NOT "${_rc}" STREQUAL "${_want}")
+  message(FATAL_ERROR "exit code ${_rc}, expected ${_want}")
+endif()
