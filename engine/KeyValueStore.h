@@ -4,9 +4,17 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
+
+// A store that cannot be opened (unreadable, damaged, in use). Only opening
+// throws: a failed write or flush is logged and the game goes on.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class KeyValueStore {
 public:

@@ -1,0 +1,239 @@
+#include "engine/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+#include "engine/Debug.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "value)";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kEraseAll = "DELETE FROM prefs";
+// Immediate: the game is the only writer; a second one fails at once at open.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+// How long to wait for a tool that reads the file at the same moment.
+constexpr int kBusyTimeoutMs = 2000;
+
+std::string text(const unsigned char* value) {
+    return value ? reinterpret_cast<const char*>(value) : "";
+}
+
+}  // namespace
+
+void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+std::filesystem::path SqliteStore::DefaultPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (xdg && *xdg) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    }
+    return base / "misesaki" / "save.db";
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path) {
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+    store->Connect();
+    store->LoadRows();
+    store->upsert_ = store->Prepare(kUpsert);
+    store->erase_ = store->Prepare(kErase);
+    store->eraseAll_ = store->Prepare(kEraseAll);
+    store->Execute(kBegin);
+    return store;
+}
+
+SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {}
+
+SqliteStore::~SqliteStore() {
+    if (db_ && !sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "closing the save");
+    upsert_.reset();
+    erase_.reset();
+    eraseAll_.reset();
+    sqlite3_close(db_);
+}
+
+void SqliteStore::Connect() {
+    if (path_.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path_.parent_path(), ec);
+        if (ec) {
+            throw StoreError("cannot create the save folder " + path_.parent_path().string() +
+                             ": " + ec.message());
+        }
+    }
+    if (std::filesystem::is_directory(path_)) {
+        throw StoreError("the save path " + path_.string() + " is a folder, not a file");
+    }
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) Fail("cannot open");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // FULL makes each commit reach the disk before Save() returns.
+    Execute("PRAGMA synchronous = FULL");
+    Statement mode = Prepare("PRAGMA journal_mode = WAL");
+    if (sqlite3_step(mode.get()) != SQLITE_ROW) Fail("cannot read");
+    if (text(sqlite3_column_text(mode.get(), 0)) != "wal") {
+        Debug::LogWarning("save " + path_.string() + ": WAL mode unavailable, using " +
+                          text(sqlite3_column_text(mode.get(), 0)));
+    }
+    Statement check = Prepare("PRAGMA quick_check");
+    if (sqlite3_step(check.get()) != SQLITE_ROW ||
+        text(sqlite3_column_text(check.get(), 0)) != "ok") {
+        throw StoreError("the save " + path_.string() + " is damaged (integrity check failed)");
+    }
+    Execute(kCreateTable);
+}
+
+void SqliteStore::LoadRows() {
+    Statement rows = Prepare(kSelectAll);
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) LoadRow(rows.get());
+    if (rc != SQLITE_DONE) Fail("cannot read");
+}
+
+void SqliteStore::LoadRow(sqlite3_stmt* row) {
+    const std::string key = text(sqlite3_column_text(row, 0));
+    const int type = sqlite3_column_int(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    auto skip = [&](const char* why) {
+        Debug::LogWarning("save " + path_.string() + ": key \"" + key + "\" skipped: " + why);
+    };
+    switch (type) {
+        case static_cast<int>(Type::Int): {
+            if (storage != SQLITE_INTEGER) return skip("int value is not an integer");
+            sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (value < std::numeric_limits<int>::min() ||
+                value > std::numeric_limits<int>::max()) {
+                return skip("int value out of range");
+            }
+            return cache_.SetInt(key, static_cast<int>(value));
+        }
+        case static_cast<int>(Type::Float):
+            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) {
+                return skip("float value is not a number");
+            }
+            return cache_.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 2)));
+        case static_cast<int>(Type::String):
+            if (storage != SQLITE_TEXT) return skip("string value is not text");
+            return cache_.SetString(key, text(sqlite3_column_text(row, 2)));
+        default:
+            return skip("unknown type");
+    }
+}
+
+SqliteStore::Statement SqliteStore::Prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("cannot read");
+    return Statement(statement);
+}
+
+void SqliteStore::Execute(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot use");
+}
+
+bool SqliteStore::TryExecute(const char* sql, const char* what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Debug::LogError("save " + path_.string() + ": " + what + " failed: " + sqlite3_errmsg(db_));
+    return false;
+}
+
+void SqliteStore::Fail(const std::string& what) const {
+    std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    throw StoreError(what + " the save " + path_.string() + ": " + reason);
+}
+
+void SqliteStore::EnsureTransaction() {
+    // SQLite rolls a transaction back by itself on some errors (a full disk);
+    // later writes must not fall into autocommit one by one.
+    if (sqlite3_get_autocommit(db_)) TryExecute(kBegin, "opening a transaction");
+}
+
+void SqliteStore::RunWrite(sqlite3_stmt* statement, const std::string& key) {
+    EnsureTransaction();
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        Debug::LogError("save " + path_.string() + ": writing \"" + key +
+                        "\" failed: " + sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void SqliteStore::WriteRow(const std::string& key, Type type, auto bindValue) {
+    sqlite3_stmt* statement = upsert_.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(statement, 2, static_cast<int>(type));
+    bindValue(statement, 3);
+    RunWrite(statement, key);
+}
+
+bool SqliteStore::HasKey(const std::string& key) const { return cache_.HasKey(key); }
+
+std::optional<KeyValueStore::Type> SqliteStore::TypeOf(const std::string& key) const {
+    return cache_.TypeOf(key);
+}
+
+int SqliteStore::GetInt(const std::string& key, int fallback) const {
+    return cache_.GetInt(key, fallback);
+}
+
+float SqliteStore::GetFloat(const std::string& key, float fallback) const {
+    return cache_.GetFloat(key, fallback);
+}
+
+std::string SqliteStore::GetString(const std::string& key, const std::string& fallback) const {
+    return cache_.GetString(key, fallback);
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) {
+    cache_.SetInt(key, value);
+    WriteRow(key, Type::Int, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
+}
+
+void SqliteStore::SetFloat(const std::string& key, float value) {
+    cache_.SetFloat(key, value);
+    WriteRow(key, Type::Float, [value](sqlite3_stmt* s, int i) {
+        sqlite3_bind_double(s, i, static_cast<double>(value));
+    });
+}
+
+void SqliteStore::SetString(const std::string& key, const std::string& value) {
+    cache_.SetString(key, value);
+    WriteRow(key, Type::String, [&value](sqlite3_stmt* s, int i) {
+        sqlite3_bind_text(s, i, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    });
+}
+
+void SqliteStore::DeleteKey(const std::string& key) {
+    cache_.DeleteKey(key);
+    sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()),
+                      SQLITE_TRANSIENT);
+    RunWrite(erase_.get(), key);
+}
+
+void SqliteStore::DeleteAll() {
+    cache_.DeleteAll();
+    RunWrite(eraseAll_.get(), "*");
+}
+
+void SqliteStore::Save() {
+    if (!sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "flushing the save");
+    EnsureTransaction();
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the test ends.
+
+#include <filesystem>
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
