@@ -1,0 +1,108 @@
+#include "engine/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/Debug.h"
+
+namespace engine {
+namespace {
+
+// Debian's package folders; the older name of the Maruberi folder is kept.
+const std::vector<const char*>& candidates(FontFace face) {
+    static const std::vector<const char*> main = {
+        "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
+        "/usr/share/fonts/truetype/fonts-motoya-l-maruberi/MTLmr3m.ttf"};
+    static const std::vector<const char*> fallback = {
+        "/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf",
+        "/usr/share/fonts/truetype/mplus/mplus-1p-regular.ttf"};
+    static const std::vector<const char*> emoji = {
+        "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+    return face == FontFace::Main ? main : face == FontFace::Fallback ? fallback : emoji;
+}
+
+const char* faceName(FontFace face) {
+    return face == FontFace::Main ? "main" : face == FontFace::Fallback ? "fallback" : "emoji";
+}
+
+std::vector<char> readFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::Shared() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+const std::vector<char>* FontLibrary::file(FontFace face) {
+    auto found = files_.find(face);
+    if (found == files_.end()) {
+        std::vector<char> bytes;
+        for (const char* path : candidates(face)) {
+            bytes = readFile(path);
+            if (!bytes.empty()) break;
+        }
+        if (bytes.empty())
+            Debug::LogError(std::string("Font: the ") + faceName(face) + " font is not installed (" +
+                            candidates(face).front() + ")");
+        found = files_.emplace(face, std::move(bytes)).first;
+    }
+    return found->second.empty() ? nullptr : &found->second;
+}
+
+TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
+    if (face == FontFace::Emoji) pixelSize = kEmojiStrike, outline = 0;
+    if (pixelSize <= 0) return nullptr;
+    Key key{face, pixelSize, outline};
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    const std::vector<char>* bytes = file(face);
+    if (!bytes) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Debug::LogError(std::string("Font: cannot start the font library: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                       pixelSize);
+    if (!font) {
+        Debug::LogError(std::string("Font: cannot open the ") + faceName(face) + " font: " +
+                        TTF_GetError());
+    } else if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+bool FontLibrary::provides(FontFace face, char32_t code) {
+    TTF_Font* font = Get(face, 16);
+    return font && TTF_GlyphIsProvided32(font, code);
+}
+
+FontFace FontLibrary::FaceFor(char32_t code) {
+    for (FontFace face : {FontFace::Main, FontFace::Fallback, FontFace::Emoji})
+        if (provides(face, code)) return face;
+    return FontFace::Main;
+}
+
+int FontLibrary::Advance(FontFace face, int pixelSize, const std::string& cluster) {
+    std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(pixelSize) +
+                      ':' + cluster;
+    if (auto found = advances_.find(key); found != advances_.end()) return found->second;
+    int width = 0;
+    if (TTF_Font* font = Get(face, pixelSize)) TTF_SizeUTF8(font, cluster.c_str(), &width, nullptr);
+    advances_.emplace(std::move(key), width);
+    return width;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The game's fonts: the rounded Japanese face for text, a second Japanese face
+// for characters the first lacks, and colour emoji. Font files are read once
+// and opened at each pixel size asked for.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class FontFace { Main, Fallback, Emoji };
+
+class FontLibrary {
+public:
+    // The emoji font is a bitmap font with one size; its glyphs are scaled.
+    static constexpr int kEmojiStrike = 109;
+
+    static FontLibrary& Shared();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face that draws a character: the main face if it has it, then the
+    // fallback, then the emoji; the main face (as a blank box) if none has it.
+    FontFace FaceFor(char32_t code);
+    // The font of a face at a pixel size, stroked by `outline` pixels; null
+    // when the face's file is missing (said once in the log). The emoji face
+    // ignores both numbers.
+    TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
+    // Width in pixels of one cluster (a character and what joins it).
+    int Advance(FontFace face, int pixelSize, const std::string& cluster);
+
+private:
+    FontLibrary() = default;
+    const std::vector<char>* file(FontFace face);
+    bool provides(FontFace face, char32_t code);
+
+    struct Key {
+        FontFace face;
+        int size;
+        int outline;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::map<FontFace, std::vector<char>> files_;  // empty: looked for, not found
+    std::map<Key, TTF_Font*> fonts_;
+    std::unordered_map<std::string, int> advances_;
+};
+
+}  // namespace engine
