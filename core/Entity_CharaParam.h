@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_CharaParam {
@@ -22,6 +23,7 @@ class Entity_CharaParam {
 
     static constexpr const char* kTableName = "CharaParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_CharaParam FromTable(const TsvTable& table);
     // Reads tables/CharaParam.tsv of the data folder.
     static Entity_CharaParam Load(const std::filesystem::path& dataFolder);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_CollectionParam {
@@ -18,6 +19,7 @@ class Entity_CollectionParam {
 
     static constexpr const char* kTableName = "CollectionParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_CollectionParam FromTable(const TsvTable& table);
     // Reads tables/CollectionParam.tsv of the data folder.
     static Entity_CollectionParam Load(const std::filesystem::path& dataFolder);

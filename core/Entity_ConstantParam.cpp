@@ -3,16 +3,17 @@
 #include "core/TableRow.h"
 #include "core/TsvTable.h"
 
+Entity_ConstantParam::Param Entity_ConstantParam::FromRow(const TsvRow& row) {
+    Param p;
+    p.name = row.String("name");
+    p.value = row.Float("value");
+    p.comment = row.String("comment");
+    return p;
+}
+
 Entity_ConstantParam Entity_ConstantParam::FromTable(const TsvTable& table) {
     Entity_ConstantParam entity;
-    for (int i = 0; i < table.RowCount(); ++i) {
-        TsvRow row = table.Row(i);
-        Param p;
-        p.name = row.String("name");
-        p.value = row.Float("value");
-        p.comment = row.String("comment");
-        entity.list.push_back(std::move(p));
-    }
+    for (int i = 0; i < table.RowCount(); ++i) entity.list.push_back(FromRow(table.Row(i)));
     return entity;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_ConstantParam {
@@ -17,6 +18,7 @@ class Entity_ConstantParam {
 
     static constexpr const char* kTableName = "ConstantParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_ConstantParam FromTable(const TsvTable& table);
     // Reads tables/ConstantParam.tsv of the data folder.
     static Entity_ConstantParam Load(const std::filesystem::path& dataFolder);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_ItemParam {
@@ -24,6 +25,7 @@ class Entity_ItemParam {
 
     static constexpr const char* kTableName = "ItemParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_ItemParam FromTable(const TsvTable& table);
     // Reads tables/ItemParam.tsv of the data folder.
     static Entity_ItemParam Load(const std::filesystem::path& dataFolder);

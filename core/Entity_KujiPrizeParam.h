@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_KujiPrizeParam {
@@ -17,6 +18,7 @@ class Entity_KujiPrizeParam {
 
     static constexpr const char* kTableName = "KujiPrizeParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_KujiPrizeParam FromTable(const TsvTable& table);
     // Reads tables/KujiPrizeParam.tsv of the data folder.
     static Entity_KujiPrizeParam Load(const std::filesystem::path& dataFolder);

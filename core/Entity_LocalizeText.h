@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
+class TsvTable;
 struct TsvSheet;
 
 class Entity_LocalizeText {
@@ -22,6 +24,9 @@ class Entity_LocalizeText {
         std::vector<Param> list;
     };
 
+    // Row 0 of a sheet, read from its header line.
+    static Param FromHeader(const TsvTable& table);
+    static Param FromRow(const TsvRow& row);
     static Entity_LocalizeText FromSheets(const std::vector<TsvSheet>& sheets);
     // Reads the sheet folder texts/ of the data folder.
     static Entity_LocalizeText Load(const std::filesystem::path& dataFolder);

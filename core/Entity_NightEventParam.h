@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_NightEventParam {
@@ -22,6 +23,7 @@ class Entity_NightEventParam {
 
     static constexpr const char* kTableName = "NightEventParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_NightEventParam FromTable(const TsvTable& table);
     // Reads tables/NightEventParam.tsv of the data folder.
     static Entity_NightEventParam Load(const std::filesystem::path& dataFolder);

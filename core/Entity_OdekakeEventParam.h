@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_OdekakeEventParam {
@@ -28,6 +29,7 @@ class Entity_OdekakeEventParam {
 
     static constexpr const char* kTableName = "OdekakeEventParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_OdekakeEventParam FromTable(const TsvTable& table);
     // Reads tables/OdekakeEventParam.tsv of the data folder.
     static Entity_OdekakeEventParam Load(const std::filesystem::path& dataFolder);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_PlaceParam {
@@ -22,6 +23,7 @@ class Entity_PlaceParam {
 
     static constexpr const char* kTableName = "PlaceParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_PlaceParam FromTable(const TsvTable& table);
     // Reads tables/PlaceParam.tsv of the data folder.
     static Entity_PlaceParam Load(const std::filesystem::path& dataFolder);

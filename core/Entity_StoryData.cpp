@@ -3,18 +3,21 @@
 #include "core/TableRow.h"
 #include "core/TsvTable.h"
 
+Entity_StoryData::Param Entity_StoryData::FromRow(const TsvRow& row) {
+    Param p;
+    p.STORYID = row.Int("STORYID");
+    p.FACE = row.String("FACE");
+    p.TALKER = row.String("TALKER");
+    p.MESSAGE = row.String("MESSAGE");
+    return p;
+}
+
 Entity_StoryData Entity_StoryData::FromSheets(const std::vector<TsvSheet>& sheets) {
     Entity_StoryData entity;
     for (const TsvSheet& source : sheets) {
         Sheet sheet{source.name, {}};
         for (int i = 0; i < source.table.RowCount(); ++i) {
-            TsvRow row = source.table.Row(i);
-            Param p;
-            p.STORYID = row.Int("STORYID");
-            p.FACE = row.String("FACE");
-            p.TALKER = row.String("TALKER");
-            p.MESSAGE = row.String("MESSAGE");
-            sheet.list.push_back(std::move(p));
+            sheet.list.push_back(FromRow(source.table.Row(i)));
         }
         entity.sheets.push_back(std::move(sheet));
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 struct TsvSheet;
 
 class Entity_StoryData {
@@ -23,6 +24,7 @@ class Entity_StoryData {
 
     static constexpr const char* kTableName = "StoryData";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_StoryData FromSheets(const std::vector<TsvSheet>& sheets);
     // Reads the sheet folder tables/StoryData/ of the data folder.
     static Entity_StoryData Load(const std::filesystem::path& dataFolder);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_StoryEventParam {
@@ -35,6 +36,7 @@ class Entity_StoryEventParam {
 
     static constexpr const char* kTableName = "StoryEventParam";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_StoryEventParam FromTable(const TsvTable& table);
     // Reads tables/StoryEventParam.tsv of the data folder.
     static Entity_StoryEventParam Load(const std::filesystem::path& dataFolder);

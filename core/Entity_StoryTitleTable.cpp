@@ -3,15 +3,16 @@
 #include "core/TableRow.h"
 #include "core/TsvTable.h"
 
+Entity_StoryTitleTable::Param Entity_StoryTitleTable::FromRow(const TsvRow& row) {
+    Param p;
+    p.id = row.Int("id");
+    p.name = row.String("name");
+    return p;
+}
+
 Entity_StoryTitleTable Entity_StoryTitleTable::FromTable(const TsvTable& table) {
     Entity_StoryTitleTable entity;
-    for (int i = 0; i < table.RowCount(); ++i) {
-        TsvRow row = table.Row(i);
-        Param p;
-        p.id = row.Int("id");
-        p.name = row.String("name");
-        entity.list.push_back(std::move(p));
-    }
+    for (int i = 0; i < table.RowCount(); ++i) entity.list.push_back(FromRow(table.Row(i)));
     return entity;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TsvRow;
 class TsvTable;
 
 class Entity_StoryTitleTable {
@@ -16,6 +17,7 @@ class Entity_StoryTitleTable {
 
     static constexpr const char* kTableName = "StoryTitleTable";
 
+    static Param FromRow(const TsvRow& row);
     static Entity_StoryTitleTable FromTable(const TsvTable& table);
     // Reads tables/StoryTitleTable.tsv of the data folder.
     static Entity_StoryTitleTable Load(const std::filesystem::path& dataFolder);
