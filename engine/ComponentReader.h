@@ -1,0 +1,68 @@
+#pragma once
+// Reads one component's fields from its entry in a scene file. A field of
+// the wrong type is reported (naming the scene, object, component and field)
+// and the fallback is used, so a broken field never stops a scene loading.
+// References to other objects are paths from the top-level object of the
+// tree being read, top-level name included ("Canvas/Panel/Title"); they are
+// resolved once the whole tree exists.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+class SceneReader;
+
+class ComponentReader {
+public:
+    ComponentReader(SceneReader& scene, GameObject& object, const nlohmann::json& fields,
+                    std::string componentType);
+
+    bool Has(const std::string& key) const;
+    bool Bool(const std::string& key, bool fallback) const;
+    int Int(const std::string& key, int fallback) const;
+    float Float(const std::string& key, float fallback) const;
+    std::string String(const std::string& key, const std::string& fallback) const;
+    Vector2 Vec2(const std::string& key, Vector2 fallback) const;
+    Vector3 Vec3(const std::string& key, Vector3 fallback) const;
+    // [r, g, b] or [r, g, b, a] in 0-1, or "#RRGGBB" / "#RRGGBBAA".
+    Color ColorValue(const std::string& key, Color fallback) const;
+    std::vector<int> Ints(const std::string& key) const;
+    std::vector<float> Floats(const std::string& key) const;
+    std::vector<std::string> Strings(const std::string& key) const;
+    std::vector<Vector2> Points(const std::string& key) const;
+    // The raw field, for game components with structured scene data; null
+    // json when absent.
+    const nlohmann::json& Raw(const std::string& key) const;
+
+    // Object references, resolved after the tree is built. link gets the
+    // object; a path that names nothing is reported and link is not called.
+    void Object(const std::string& key, std::function<void(GameObject*)> link);
+    void Objects(const std::string& key, std::function<void(std::vector<GameObject*>)> link);
+    // A template by name: this file's prefabs or a resource.
+    void Prefab(const std::string& key, std::function<void(const GameObject*)> link);
+
+    // Reports a problem with this component's entry.
+    void Error(const std::string& message) const;
+
+    GameObject& object() { return object_; }
+
+private:
+    const nlohmann::json* Field(const std::string& key) const;
+    void WrongType(const std::string& key, const char* expected) const;
+
+    SceneReader& scene_;
+    GameObject& object_;
+    const nlohmann::json& fields_;
+    std::string type_;
+};
+
+}  // namespace engine

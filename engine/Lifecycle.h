@@ -1,0 +1,51 @@
+#pragma once
+// The engine's side of the component lifecycle: waking objects up as they
+// become active, putting them to sleep, destroying them and copying them.
+// Game code uses GameObject, Component and Object instead.
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class CloneMap;
+class Component;
+class GameObject;
+
+class Lifecycle {
+public:
+    // Brings activeInHierarchy of an object and its subtree up to date,
+    // sending Awake, OnEnable and OnDisable where it changes.
+    static void Refresh(GameObject& object);
+    // A component was added to an object or its enabled flag changed.
+    static void RefreshComponent(Component& component);
+
+    static void DestroyObjectNow(GameObject& object);
+    static void DestroyComponentNow(Component& component);
+    // Destroys a whole tree that is already detached (scene unload).
+    static void DestroyDetached(std::unique_ptr<GameObject> top);
+
+    // A deep copy of original, detached and asleep.
+    static std::unique_ptr<GameObject> Copy(const GameObject& original);
+
+    static void SendStart(Component& c);
+    static void SendUpdate(Component& c);
+    static void SendLateUpdate(Component& c);
+    static void SendPause(Component& c, bool paused);
+    static void SendFocus(Component& c, bool focused);
+    static void SendQuit(Component& c);
+    static void SendChildrenChanged(GameObject& object);
+
+    static bool IsStarted(const Component& c);
+    static bool IsDestroying(const GameObject& object);
+
+private:
+    static void Wake(Component& c);
+    static void Enable(Component& c);
+    static void Disable(Component& c);
+    static void CollectTree(GameObject& top, std::vector<GameObject*>& out);
+    static void TearDown(std::vector<GameObject*>& objects);
+    static std::unique_ptr<GameObject> CopyTree(const GameObject& original, CloneMap& map);
+};
+
+}  // namespace engine
