@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/FontRichText.h"
+#include "engine/Text.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,19 @@ std::vector<FontLayout::Unit> FontLayout::units(std::string_view text, const Sty
         out.push_back(std::move(unit));
     }
     return out;
+}
+
+FontLayout::Style FontLayout::StyleOf(const Text& text, float boxWidth) {
+    Style style;
+    style.size = text.fontSize();
+    style.color = text.color().WithAlpha(1.0f);  // the label's alpha is applied when drawn
+    style.richText = text.supportRichText();
+    style.wrap = text.wrap();
+    style.boxWidth = boxWidth;
+    style.lineSpacing = text.lineSpacing();
+    float h = HorizontalFraction(text.alignment());
+    style.align = h < 0.25f ? Align::Left : h > 0.75f ? Align::Right : Align::Center;
+    return style;
 }
 
 FontLayout::FontLayout(std::string_view text, const Style& style) {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Text;
+
 class FontLayout {
 public:
     enum class Align { Left, Center, Right };
@@ -42,6 +44,9 @@ public:
     };
 
     FontLayout(std::string_view text, const Style& style);
+
+    // A label's style, in a box of the given width.
+    static Style StyleOf(const Text& text, float boxWidth);
 
     const std::vector<Line>& lines() const { return lines_; }
     float lineHeight() const { return lineHeight_; }

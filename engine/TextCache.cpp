@@ -1,0 +1,81 @@
+#include "engine/TextCache.h"
+
+#include <cmath>
+
+#include "engine/FontLayout.h"
+#include "engine/FontRaster.h"
+#include "engine/Text.h"
+
+namespace engine {
+namespace {
+
+void appendNumber(std::string& key, float value) {
+    key += std::to_string(std::lround(value * 1000.0f));
+    key += '|';
+}
+
+void appendColor(std::string& key, Color c) {
+    for (float channel : {c.r, c.g, c.b, c.a}) appendNumber(key, channel);
+}
+
+std::string keyOf(const Text& text, float boxWidth, float pixelsPerUnit) {
+    std::string key = text.text();
+    key += '\x1f';
+    appendNumber(key, static_cast<float>(text.fontSize()));
+    appendColor(key, text.color().WithAlpha(1.0f));
+    appendColor(key, text.outlineColor());
+    appendNumber(key, text.outlineWidth());
+    appendNumber(key, boxWidth);
+    appendNumber(key, text.lineSpacing());
+    appendNumber(key, pixelsPerUnit);
+    key += std::to_string(static_cast<int>(text.alignment()));
+    key += text.supportRichText() ? 'r' : 'p';
+    key += text.wrap() ? 'w' : 'n';
+    return key;
+}
+
+}  // namespace
+
+TextCache::~TextCache() {
+    for (auto& [key, slot] : slots_)
+        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+}
+
+TextCache::Entry TextCache::paint(const Text& text, float boxWidth, float pixelsPerUnit) {
+    ++paints_;
+    FontLayout layout(text.text(), FontLayout::StyleOf(text, boxWidth));
+    FontRaster::Picture picture = FontRaster::Paint(
+        layout, text.fontSize(), {text.outlineColor(), text.outlineWidth()}, pixelsPerUnit);
+    Entry entry{nullptr, picture.x, picture.y, picture.width, picture.height, layout.height()};
+    if (picture.surface) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, picture.surface.get());
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        }
+    }
+    return entry;
+}
+
+const TextCache::Entry& TextCache::Get(const Text& text, float boxWidth, float pixelsPerUnit) {
+    std::string key = keyOf(text, boxWidth, pixelsPerUnit);
+    auto found = slots_.find(key);
+    if (found == slots_.end())
+        found = slots_.emplace(std::move(key), Slot{paint(text, boxWidth, pixelsPerUnit), 0}).first;
+    found->second.lastFrame = frame_;
+    return found->second.entry;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        if (frame_ - it->second.lastFrame > kKeepFrames) {
+            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            it = slots_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
