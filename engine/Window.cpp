@@ -1,0 +1,143 @@
+#include "engine/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Capture.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+
+namespace engine {
+namespace {
+
+// Room left for panels and title bars when the window fits the display.
+constexpr float kUsableShare = 0.92f;
+
+Vector2 pointerAt(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(Screen::height() - y)};
+}
+
+}  // namespace
+
+SDL_Point Window::SizeFor(float scale, SDL_Rect usable) {
+    if (scale <= 0.0f) {
+        scale = std::min(usable.w * kUsableShare / Camera::kDesignWidth,
+                         usable.h * kUsableShare / Camera::kDesignHeight);
+        if (scale <= 0.0f) scale = 0.5f;
+    }
+    return {std::max(1, static_cast<int>(std::lround(Camera::kDesignWidth * scale))),
+            std::max(1, static_cast<int>(std::lround(Camera::kDesignHeight * scale)))};
+}
+
+std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    SDL_Point size = SizeFor(settings.scale, usable);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.x, size.y, SDL_WINDOW_SHOWN);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(window, renderer, settings.vsync));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window), renderer_(renderer), drawing_(std::make_unique<Renderer>(renderer)),
+      vsync_(vsync) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+Window::~Window() {
+    drawing_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetVSync(bool on) {
+    if (on == vsync_) return;
+    vsync_ = on;
+    SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+void Window::setBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    Application::NotifyFocus(!background);
+    Application::NotifyPause(background);
+}
+
+bool Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Application::NotifyQuit(); return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::InjectPointerDown(pointerAt(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::InjectPointerUp(pointerAt(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: Input::InjectPointerMove(pointerAt(event.motion.x, event.motion.y)); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+                Input::InjectKeyDown(KeyCode::Escape);
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) Input::InjectKeyUp(KeyCode::Escape);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+    return true;
+}
+
+bool Window::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!handle(event)) return false;
+    return true;
+}
+
+bool Window::WaitEvents(int milliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds) && !handle(event)) return false;
+    return PumpEvents();
+}
+
+void Window::DrawAndPresent() {
+    list_.Build();
+    drawing_->Draw(list_);
+    Capture::Serve(renderer_);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine
