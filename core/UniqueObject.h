@@ -22,6 +22,7 @@
 
 #include "core/DataError.h"
 #include "engine/Component.h"
+#include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -47,6 +48,11 @@ class UniqueObject : public engine::Component {
 
     // Set in the scene: the object survives scene loads.
     bool isDontDestroyOnLoad = false;
+
+    // Managers with scene fields of their own call this first.
+    void ReadFields(engine::ComponentReader& reader) override {
+        isDontDestroyOnLoad = reader.Bool("isDontDestroyOnLoad", isDontDestroyOnLoad);
+    }
 
   protected:
     // The manager's own initialisation.

@@ -1,0 +1,259 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+
+#include "core/ConstantParam.h"
+#include "core/DataError.h"
+#include "core/LocalizeManager.h"
+#include "core/NotificationService.h"
+#include "core/SaveManager.h"
+#include "core/SoundManager.h"
+#include "engine/ComponentReader.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+
+namespace {
+
+constexpr const char* kLastSaveKey = "LastSave";
+constexpr int kFrameRate = 30;
+
+// count + num, but never above the cap; spending has no lower bound.
+int AddCapped(int count, int num, int cap) {
+    const long long sum = static_cast<long long>(count) + num;
+    return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, cap));
+}
+
+}  // namespace
+
+// ---- start-up ----------------------------------------------------------------
+
+void GameManager::OnAwake() {
+    magicalClockSound.RemoveAllListeners();
+    engine::Input::SetMultiTouchEnabled(false);
+}
+
+void GameManager::Start() {
+    engine::Time::SetVSyncCount(0);
+    engine::Time::SetTargetFrameRate(kFrameRate);
+    AllLoad();
+    // The new marks and the top screen are refreshed here
+    // (ViewObserver_Top.Refresh, GlobalViewObserver.ShowNewMark), then the
+    // ten-clock gift after an ending is offered
+    // (GlobalViewObserver.ShowMagicalClockInfomation).
+    cancelLocalNotification();
+}
+
+void GameManager::AllLoad() {
+    SaveManager& save = SaveManager::instance();
+    if (save.HasKey(kLastSaveKey)) {
+        bool lastSave = false;
+        save.Read(kLastSaveKey, lastSave);
+        engine::Debug::Log(std::string("<color=yellow>LastSaveフラグ : ") +
+                           (lastSave ? "True" : "False") + "</color>");
+    } else {
+        engine::Debug::Log("<color=yellow>セーブが最後までいってないか初起動です</color>");
+    }
+    // TimeManager.Load comes first: it measures the seconds slept since the
+    // last save, which every later load may credit.
+    Load();
+    // Then, in this order: DayManager.Load, BagManager.Load,
+    // CharacterManager.Load, CollectionManager.Load, ItemManager.Load,
+    // PlaceManager.Load, ExecManager.Load of each executor in scene order,
+    // StoryManager.Load, OdekakeResultManager.LoadData, OdekakeManager.Load,
+    // OdekakeResultManager.LoadInit, BoxGacha.Load, KujiManager.Load,
+    // Uncle_Aunt.SetCommentButton.
+    loaded = true;
+}
+
+// ---- saving ----------------------------------------------------------------
+
+void GameManager::AllSave() {
+    // A scene loading beside this one would save half a game.
+    if (engine::SceneManager::sceneCount() != 1) return;
+    if (!loaded) {
+        engine::Debug::LogError(
+            "ロード関数より先にセーブ関数が呼ばれてます（ロードの中で初期化してるものがあるので危険"
+            "！）");
+    }
+    if (isTutorial) return;
+    SaveManager& save = SaveManager::instance();
+    // coinManager.ForceAdd comes here: coins still flying are credited first.
+    save.Write(kLastSaveKey, false);
+    // TimeManager.Save comes before this manager's own save.
+    Save();
+    // Then, in this order: DayManager.Save, BagManager.Save,
+    // CharacterManager.Save, CollectionManager.Save, ItemManager.Save,
+    // PlaceManager.Save, ExecManager.Save of each executor in scene order,
+    // StoryManager.Save, OdekakeManager.Save, OdekakeResultManager.Save,
+    // BoxGacha.Save, KujiManager.Save.
+    save.Write(kLastSaveKey, true);
+    save.Flush();
+}
+
+void GameManager::Save() {
+    // While a result sequence is unfinished and the app is in the foreground,
+    // its rewards are taken back here, to be granted again when it replays
+    // after the next load (OdekakeResultManager.isResultEnd decides).
+    SaveManager& save = SaveManager::instance();
+    save.Write(kCoinKey, nowCoin);
+    save.Write(kLotteryTicketKey, nowLotteryTicket);
+    save.Write(kMagicalClockKey, nowMagicClock);
+}
+
+void GameManager::Load() {
+    SaveManager& save = SaveManager::instance();
+    if (save.HasKey(kCoinKey)) {
+        save.Read(kCoinKey, nowCoin);
+        save.Read(kLotteryTicketKey, nowLotteryTicket);
+        save.Read(kMagicalClockKey, nowMagicClock);
+        return;
+    }
+    ConstantParam& constants = ConstantParam::instance();
+    nowCoin = constants.GetIntValue("startMoney");
+    nowLotteryTicket = constants.GetIntValue("startLotteryTicket");
+    nowMagicClock = constants.GetIntValue("startMagicClock");
+}
+
+// ---- coins, tickets, clocks ---------------------------------------------
+
+void GameManager::AddCoin(int num) {
+    nowCoin = AddCapped(nowCoin, num, ConstantParam::instance().GetIntValue("moneyMax"));
+    // The top screen is refreshed here (ViewObserver_Top.Refresh).
+}
+
+void GameManager::AddMoneyFromCoin() {
+    AddCoin(ConstantParam::instance().GetIntValue("coinValue"));
+}
+
+void GameManager::AddLotteryTicket(int num) {
+    nowLotteryTicket =
+        AddCapped(nowLotteryTicket, num, ConstantParam::instance().GetIntValue("lotteryTicketMax"));
+    // The top screen is refreshed here, then the uncle and aunt re-evaluate
+    // their comment button (Uncle_Aunt.SetCommentButton), then the top screen
+    // is refreshed again.
+}
+
+void GameManager::AddMagicalClock(int num) {
+    nowMagicClock =
+        AddCapped(nowMagicClock, num, ConstantParam::instance().GetIntValue("magicalClockMax"));
+    // The top screen is refreshed here (ViewObserver_Top.Refresh).
+}
+
+void GameManager::SetMagicalClockSound() {
+    SoundManager::instance().PlaySE(SoundData::SE::MAGICAL_CLOCK);
+    magicalClockSound.RemoveAllListeners();
+}
+
+void GameManager::TapDownButtonMove(engine::GameObject* object, float startScale) {
+    if (!object) throw DataError("TapDownButtonMove: no object to press");
+    engine::Transform* transform = object->transform();
+    const float pressed = startScale * 1.1f;
+    transform->SetLocalScale({pressed, pressed, pressed});
+    engine::Tweens::To<engine::Vector3>(
+        [transform] { return transform->localScale(); },
+        [transform](const engine::Vector3& scale) { transform->SetLocalScale(scale); },
+        {startScale, startScale, startScale}, 0.5f)
+        .SetEase(engine::Ease::OutBounce)
+        .SetTarget(transform);
+}
+
+// ---- leaving -------------------------------------------------------------
+
+void GameManager::ShowBackTitleWindow() {
+    engine::GameObject* window = backTitle.get();
+    if (!window) throw DataError("GameManager: the scene gives no backTitle window");
+    window->SetActive(true);
+}
+
+void GameManager::BackTitle() {
+    SaveManager::instance().Write("backTitle", true);
+    AllSave();
+    engine::SceneManager::LoadScene("top");
+}
+
+void GameManager::Update() {
+    // Open menus handle the key themselves: the window count
+    // (MenuStatusManager.isOpen) joins this test, which passes anyway while
+    // the tutorial runs or a result sequence is unfinished
+    // (OdekakeResultManager.isResultEnd).
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) ShowBackTitleWindow();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!paused) {
+        OnResume();
+        return;
+    }
+    isBackGround = true;
+    AllSave();
+    SetLocalNotification();
+}
+
+void GameManager::OnResume() {
+    cancelLocalNotification();
+    // The first resume after start has nothing to credit.
+    if (!isBackGround) return;
+    // Unless the tutorial runs, the time away is credited here:
+    // TimeManager.Load, DayManager.Load, ExecManager.Load of each executor,
+    // OdekakeManager.OdekakeLoad.
+    isBackGround = false;
+    // The top screen is refreshed here; after 900 s or more away the outing
+    // manager's reward-video countdown restarts
+    // (OdekakeManager.ChangeOdekakeAdTime).
+}
+
+void GameManager::OnApplicationQuit() {
+    AllSave();
+    SetLocalNotification();
+}
+
+// ---- reminders -----------------------------------------------------------
+
+NotificationService& GameManager::Notifications() {
+    engine::GameObject* holder = engine::GameObject::Find("LocalNotification");
+    NotificationService* service = holder ? holder->GetComponent<NotificationService>() : nullptr;
+    if (!service) throw DataError("GameManager: no object LocalNotification with notifications");
+    return *service;
+}
+
+void GameManager::SetLocalNotification() {
+    if (engine::SceneManager::sceneCount() != 1) return;
+    SaveManager& save = SaveManager::instance();
+    if (save.HasKey("isPushNotifySend")) {
+        bool allowed = true;
+        save.Read("isPushNotifySend", allowed);
+        if (!allowed) return;
+    }
+    NotificationService& notifications = Notifications();
+    LocalizeManager& texts = LocalizeManager::instance();
+    const auto schedule = [&](int tag, const char* key, std::int64_t seconds) {
+        notifications.addLocalNotification(texts.GetString(key), tag, seconds);
+    };
+    // Tag 0 tells of the grandchild's return while he is out
+    // (OdekakeManager.isOut, "LocalNotificationMessage01" after
+    // OdekakeManager.GetRemainTime); at home it calls the player back in an hour.
+    schedule(0, "LocalNotificationMessage07", 3600);
+    // Tag 1 marks the end of the in-game day: "LocalNotificationMessage02"
+    // after 7200 minus the DayManager time of day.
+    schedule(2, "LocalNotificationMessage03", 86400);
+    schedule(3, "LocalNotificationMessage03", 172800);
+    schedule(4, "LocalNotificationMessage04", 259200);
+    schedule(5, "LocalNotificationMessage05", 604800);
+}
+
+void GameManager::cancelLocalNotification() {
+    NotificationService& notifications = Notifications();
+    for (int tag = 0; tag < kNotificationTags; ++tag) notifications.CancelLocalNotification(tag);
+}
+
+// ---- scene data --------------------------------------------------------------
+
+void GameManager::ReadFields(engine::ComponentReader& reader) {
+    UniqueObject::ReadFields(reader);
+    reader.Object("backTitle", [this](engine::GameObject* window) { backTitle = window; });
+}
