@@ -1,0 +1,31 @@
+#pragma once
+// One big PNG with a thumbnail of every picture and its name under it, so a
+// person can look the whole set over: <assets>/contact_sheet.png. Made again
+// only when some picture changed.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "OutputCache.h"
+#include "PictureJob.h"
+#include "TextFont.h"
+
+namespace artgen {
+
+class ContactSheet {
+public:
+    ContactSheet(std::filesystem::path assetsRoot, const TextFont& font)
+        : root_(std::move(assetsRoot)), font_(font) {}
+
+    void write(const std::vector<PictureJob>& jobs, const std::vector<std::string>& digests,
+               assetkit::OutputCache& cache) const;
+
+private:
+    void drawCell(Canvas& sheet, const PictureJob& job, double x, double y) const;
+
+    std::filesystem::path root_;
+    const TextFont& font_;
+};
+
+}  // namespace artgen
