@@ -8,7 +8,9 @@ const T* MemoryStore::Find(const std::string& key) const {
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-bool MemoryStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool MemoryStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 std::optional<KeyValueStore::Type> MemoryStore::TypeOf(const std::string& key) const {
     auto it = values_.find(key);
@@ -31,13 +33,21 @@ std::string MemoryStore::GetString(const std::string& key, const std::string& fa
     return value ? *value : fallback;
 }
 
-void MemoryStore::SetInt(const std::string& key, int value) { values_[key] = value; }
-void MemoryStore::SetFloat(const std::string& key, float value) { values_[key] = value; }
+void MemoryStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+}
+void MemoryStore::SetFloat(const std::string& key, float value) {
+    values_[key] = value;
+}
 void MemoryStore::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
 }
 
-void MemoryStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void MemoryStore::DeleteAll() { values_.clear(); }
+void MemoryStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
+void MemoryStore::DeleteAll() {
+    values_.clear();
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 
 class MemoryStore : public KeyValueStore {
-public:
+  public:
     bool HasKey(const std::string& key) const override;
     std::optional<Type> TypeOf(const std::string& key) const override;
     int GetInt(const std::string& key, int fallback = 0) const override;
@@ -25,7 +25,7 @@ public:
     void DeleteAll() override;
     void Save() override {}
 
-private:
+  private:
     // The variant's index is the stored type's number (0 int, 1 float, 2 string).
     using Value = std::variant<int, float, std::string>;
 

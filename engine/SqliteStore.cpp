@@ -80,8 +80,8 @@ void SqliteStore::Connect() {
     if (std::filesystem::is_directory(path_)) {
         throw StoreError("the save path " + path_.string() + " is a folder, not a file");
     }
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) Fail("cannot open");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // FULL makes each commit reach the disk before Save() returns.
@@ -182,7 +182,9 @@ void SqliteStore::WriteRow(const std::string& key, Type type, auto bindValue) {
     RunWrite(statement, key);
 }
 
-bool SqliteStore::HasKey(const std::string& key) const { return cache_.HasKey(key); }
+bool SqliteStore::HasKey(const std::string& key) const {
+    return cache_.HasKey(key);
+}
 
 std::optional<KeyValueStore::Type> SqliteStore::TypeOf(const std::string& key) const {
     return cache_.TypeOf(key);
@@ -221,8 +223,7 @@ void SqliteStore::SetString(const std::string& key, const std::string& value) {
 
 void SqliteStore::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
-    sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     RunWrite(erase_.get(), key);
 }
 

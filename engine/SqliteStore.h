@@ -18,7 +18,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteStore : public KeyValueStore {
-public:
+  public:
     // Opens or creates the file (and its folder). Throws StoreError with a
     // readable reason when the file cannot be read, is not a save, or is
     // damaged; a single bad row is skipped with a warning instead.
@@ -45,7 +45,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };

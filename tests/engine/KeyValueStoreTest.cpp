@@ -10,7 +10,7 @@ namespace {
 
 // The behaviour every backend shares, run against each of them.
 class StoreContract : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         if (std::string(GetParam()) == "memory") {
             store_ = std::make_unique<MemoryStore>();

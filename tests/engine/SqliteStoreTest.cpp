@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class SqliteStoreTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path file() const { return dir_.path() / "save.db"; }
 
     // Runs one statement on the file with a connection of its own, as a tool would.
@@ -122,9 +122,7 @@ TEST_F(SqliteStoreTest, UnusableFilesGiveAClearError) {
     };
     const Case cases[] = {
         {"not a database",
-         [](const std::filesystem::path& p) {
-             std::ofstream(p) << std::string(4096, 'z');
-         }},
+         [](const std::filesystem::path& p) { std::ofstream(p) << std::string(4096, 'z'); }},
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
         {"another table shape",
          [](const std::filesystem::path& p) {
