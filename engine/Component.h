@@ -73,6 +73,7 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    friend class Runtime;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

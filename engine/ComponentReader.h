@@ -46,6 +46,12 @@ public:
     // Object references, resolved after the tree is built. link gets the
     // object; a path that names nothing is reported and link is not called.
     void Object(const std::string& key, std::function<void(GameObject*)> link);
+    // The same for a path held somewhere else in the entry; what names it in
+    // messages.
+    void ObjectAt(const std::string& path, const std::string& what,
+                  std::function<void(GameObject*)> link);
+    // A list of paths; the list keeps its length, a path naming nothing
+    // (reported) gives a null entry.
     void Objects(const std::string& key, std::function<void(std::vector<GameObject*>)> link);
     // A template by name: this file's prefabs or a resource.
     void Prefab(const std::string& key, std::function<void(const GameObject*)> link);

@@ -8,6 +8,7 @@
 // tree order between equals (scenes in load order, parents before children,
 // children in sibling order).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Color.h"
@@ -50,10 +51,9 @@ public:
     const std::vector<DrawItem>& items() const { return items_; }
 
 private:
-    struct Walk;
-
     std::vector<DrawItem> items_;
-    std::vector<int> orderKeys_;
+    std::vector<DrawItem> scratch_;  // tree order, before sorting
+    std::vector<std::uint64_t> keys_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Cloneable.h"
 #include "engine/LayoutGroup.h"
 
 namespace engine {

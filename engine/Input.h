@@ -9,9 +9,6 @@
 // a press and a release injected together give a down frame and then an up
 // frame, and nothing is lost.
 
-#include <cstdint>
-#include <deque>
-
 #include "engine/KeyCode.h"
 #include "engine/Vector2.h"
 

@@ -2,7 +2,9 @@
 // Base of the layout groups: places the active children of its object
 // inside its rectangle (less the padding), aligned by childAlignment. It
 // lays out again in LateUpdate whenever a child was added, removed,
-// reordered, shown, hidden or resized. With fitContent the group's own
+// reordered, shown, hidden or resized. Sizes are the children's rectangles,
+// not scaled, so a child's press animation never moves its neighbours.
+// With fitContent the group's own
 // rectangle grows or shrinks along its axis to hold the children (what a
 // scroll view's content needs).
 
@@ -48,8 +50,8 @@ protected:
     // [left, right] x [bottom, top] of the group's local space.
     virtual void Arrange(const std::vector<Transform*>& children) = 0;
 
-    // Moves a child so that its rectangle's corner lands at (x, yTop), the
-    // corner being upper-left in the group's local space.
+    // Moves a child so that the upper-left corner of its rectangle lands at
+    // (x, yTop) in the group's local space.
     static void PlaceTopLeft(Transform& child, float x, float yTop);
     // The padded inner rectangle of the group in local space.
     Rect InnerRect() const;

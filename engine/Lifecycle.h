@@ -11,6 +11,7 @@ namespace engine {
 class CloneMap;
 class Component;
 class GameObject;
+class Transform;
 
 class Lifecycle {
 public:
@@ -22,8 +23,12 @@ public:
 
     static void DestroyObjectNow(GameObject& object);
     static void DestroyComponentNow(Component& component);
-    // Destroys a whole tree that is already detached (scene unload).
-    static void DestroyDetached(std::unique_ptr<GameObject> top);
+    // Takes a whole tree down in place (OnDisable, OnDestroy, tweens
+    // killed) before its owner frees it: a scene unloading.
+    static void TearDownTree(GameObject& top);
+
+    // Hands child to parent (last) without waking it.
+    static void Adopt(Transform& parent, std::unique_ptr<GameObject> child);
 
     // A deep copy of original, detached and asleep.
     static std::unique_ptr<GameObject> Copy(const GameObject& original);
@@ -40,6 +45,7 @@ public:
     static bool IsDestroying(const GameObject& object);
 
 private:
+    static bool ParentActive(const GameObject& object);
     static void Wake(Component& c);
     static void Enable(Component& c);
     static void Disable(Component& c);

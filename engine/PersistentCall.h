@@ -31,15 +31,7 @@ struct PersistentCall {
     static void Register(const std::string& name, Operation operation);
     // "Type.Method" calling a member function of the target's component T.
     template <class T>
-    static void RegisterMethod(const std::string& name, void (T::*method)()) {
-        Register(name, [method](GameObject& target, const CallArgument&) {
-            if (T* c = target.GetComponent<T>()) {
-                (c->*method)();
-            } else {
-                ReportMissingComponent(target, "a component for this call");
-            }
-        });
-    }
+    static void RegisterMethod(const std::string& name, void (T::*method)());
     static bool IsKnown(const std::string& name);
 
 private:
@@ -49,3 +41,14 @@ private:
 }  // namespace engine
 
 #include "engine/GameObject.h"
+
+template <class T>
+void engine::PersistentCall::RegisterMethod(const std::string& name, void (T::*method)()) {
+    Register(name, [method, name](GameObject& target, const CallArgument&) {
+        if (T* c = target.GetComponent<T>()) {
+            (c->*method)();
+        } else {
+            ReportMissingComponent(target, "component for \"" + name + "\"");
+        }
+    });
+}

@@ -58,6 +58,7 @@ public:
     // Used by the lifecycle: the update list of awake components.
     void Register(Component& component);
     void Unregister(Component& component);
+    void OnStarted(Component& component);
     // Used by Destroy: destroyed at the end of the frame.
     void QueueDestroy(Object& object);
     // Sends OnApplicationPause / OnApplicationFocus / OnApplicationQuit to
@@ -81,6 +82,7 @@ private:
     bool holes_ = false;
     bool inFrame_ = false;
     std::vector<std::pair<Object*, std::shared_ptr<Object::LifeToken>>> destroyQueue_;
+    std::vector<std::pair<Object*, std::shared_ptr<Object::LifeToken>>> flushing_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
@@ -51,21 +52,25 @@ public:
     // Used by the runtime.
     SceneManager();
     ~SceneManager();
+    // Takes every scene down (OnDisable, OnDestroy) before the runtime goes.
+    void Shutdown();
     // Advances background loads and activates what is due (end of frame).
     void ProcessLoads();
     // Every scene that takes part in finding and drawing, in tree order.
     const std::vector<Scene*>& loadedScenesInOrder() const { return ordered_; }
 
 private:
+    friend class Resources;
     struct PendingLoad;
 
     static SceneManager& instance();
-    std::shared_ptr<AsyncOperation> Queue(const std::string& name, LoadSceneMode mode,
-                                          bool immediate);
-    bool Advance(PendingLoad& load, bool buildAll);
+    std::unique_ptr<PendingLoad> Open(const std::string& name, LoadSceneMode mode);
+    bool Advance(PendingLoad& load);
     void Activate(PendingLoad& load);
     void UnloadAllExceptSurvivors();
     void RebuildOrder();
+    const GameObject* LoadResource(const std::string& name);
+    static bool IsPlainName(const std::string& name);
 
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
     std::unique_ptr<Scene> survivors_;
@@ -74,6 +79,7 @@ private:
     std::filesystem::path folder_;
     std::vector<std::pair<int, std::function<void(Scene&)>>> loadedListeners_;
     int nextListenerId_ = 1;
+    std::unordered_map<std::string, std::unique_ptr<GameObject>> resources_;
 };
 
 }  // namespace engine

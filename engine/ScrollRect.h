@@ -62,9 +62,9 @@ protected:
     void LateUpdate() override;
 
 private:
-    // The content's rect and the viewport's rect in viewport space.
+    // The world bounds of the content and of the viewport.
     struct Bounds {
-        float contentMin[2], contentMax[2], viewMin[2], viewMax[2];
+        Vector2 contentMin, contentMax, viewMin, viewMax;
     };
     bool ComputeBounds(Bounds& out) const;
     void MoveContentBy(Vector2 delta);
@@ -80,6 +80,7 @@ private:
     Vector2 velocity_;
     bool dragging_ = false;
     Vector2 lastDragWorld_;
+    Vector2 dragSinceLastFrame_;
 };
 
 }  // namespace engine

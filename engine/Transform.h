@@ -78,6 +78,7 @@ public:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    friend class Object;
     friend class Scene;
 
     // Takes ownership of child at index (-1 = last) and tells listeners.

@@ -37,14 +37,21 @@ public:
 
 private:
     struct Transfer;
+    struct Finished {
+        int id;
+        Callback done;
+        WebResponse response;
+    };
 
     int Start(const std::string& url, double timeoutSeconds, Callback done);
     void Remove(int id);
+    void RemoveTransfer(int id);
     void CollectFinished();
 
     void* multi_ = nullptr;  // CURLM*
     std::vector<std::unique_ptr<Transfer>> transfers_;
-    std::vector<std::pair<Callback, WebResponse>> ready_;
+    std::vector<Finished> ready_;
+    std::vector<Finished> delivering_;
     int nextId_ = 1;
 };
 
