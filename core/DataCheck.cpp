@@ -137,10 +137,11 @@ class Checker {
     }
 
     template <class E>
-    std::optional<E> LoadSheets(const fs::path& sheetFolder, std::vector<std::string>* files) {
+    std::optional<E> LoadSheets(const fs::path& sheetFolder, std::vector<std::string>* files,
+                                bool allowGaps) {
         std::vector<TsvSheet> sheets;
         try {
-            sheets = TsvSheet::LoadFolder(sheetFolder);
+            sheets = TsvSheet::LoadFolder(sheetFolder, allowGaps);
         } catch (const DataError& e) {
             Report(e.what());
             return std::nullopt;
@@ -181,8 +182,10 @@ class Checker {
         storyEvent_ = LoadTable<Entity_StoryEventParam>();
         storyTitle_ = LoadTable<Entity_StoryTitleTable>();
         constant_ = LoadTable<Entity_ConstantParam>();
-        storyData_ = LoadSheets<Entity_StoryData>(folder_ / "tables" / "StoryData", &storyFiles_);
-        texts_ = LoadSheets<Entity_LocalizeText>(folder_ / "texts", &textFiles_);
+        storyData_ = LoadSheets<Entity_StoryData>(folder_ / "tables" / "StoryData", &storyFiles_,
+                                                  /*allowGaps=*/false);
+        texts_ =
+            LoadSheets<Entity_LocalizeText>(folder_ / "texts", &textFiles_, /*allowGaps=*/true);
 
         if (chara_) {
             for (const auto& p : chara_->list) characters_.insert(p.NAME);

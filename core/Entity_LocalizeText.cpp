@@ -30,5 +30,5 @@ Entity_LocalizeText Entity_LocalizeText::FromSheets(const std::vector<TsvSheet>&
 }
 
 Entity_LocalizeText Entity_LocalizeText::Load(const std::filesystem::path& dataFolder) {
-    return FromSheets(TsvSheet::LoadFolder(dataFolder / "texts"));
+    return FromSheets(TsvSheet::LoadFolder(dataFolder / "texts", /*allowGaps=*/true));
 }

@@ -293,7 +293,7 @@ std::vector<std::string> TsvRow::StringsFrom(int firstColumn) const {
 
 // ---- TsvSheet ---------------------------------------------------------------
 
-std::vector<TsvSheet> TsvSheet::LoadFolder(const std::filesystem::path& folder) {
+std::vector<TsvSheet> TsvSheet::LoadFolder(const std::filesystem::path& folder, bool allowGaps) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         throw DataError(folder.string() + ": the sheet folder does not exist");
@@ -315,7 +315,7 @@ std::vector<TsvSheet> TsvSheet::LoadFolder(const std::filesystem::path& folder) 
     }
     std::vector<TsvSheet> sheets;
     for (const auto& [index, path] : files) {
-        if (index != static_cast<int>(sheets.size())) {
+        if (!allowGaps && index != static_cast<int>(sheets.size())) {
             throw DataError(path.string() + ": sheet " + std::to_string(sheets.size()) +
                             " is missing before it (sheet indexes run 00, 01, ... without a gap)");
         }

@@ -85,6 +85,9 @@ struct TsvSheet {
     TsvTable table;
 
     // The sheets of the folder in index order. The indexes must run 00, 01, ...
-    // without a gap; other files of the folder (no .tsv suffix) are ignored.
-    static std::vector<TsvSheet> LoadFolder(const std::filesystem::path& folder);
+    // without a gap, unless allowGaps: the text sheets' indexes only order them,
+    // and leaving gaps lets each writer own a range of them. Other files of the
+    // folder (no .tsv suffix) are ignored.
+    static std::vector<TsvSheet> LoadFolder(const std::filesystem::path& folder,
+                                            bool allowGaps = false);
 };

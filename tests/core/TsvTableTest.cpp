@@ -149,6 +149,9 @@ TEST_F(TsvSheetFolder, RejectsGapsDuplicatesAndStrayNames) {
     Write("gap/02-c.tsv", "A\n");
     EXPECT_NE(ErrorOf([&] { TsvSheet::LoadFolder(root / "gap"); }).find("sheet 1 is missing"),
               std::string::npos);
+    std::vector<TsvSheet> gapped = TsvSheet::LoadFolder(root / "gap", /*allowGaps=*/true);
+    ASSERT_EQ(gapped.size(), 2u);
+    EXPECT_EQ(gapped[1].name, "c");
     Write("dup/00-a.tsv", "A\n");
     Write("dup/00-b.tsv", "A\n");
     EXPECT_NE(ErrorOf([&] { TsvSheet::LoadFolder(root / "dup"); }).find("index 00"),
