@@ -14,4 +14,15 @@ void Catalog::add(PictureJob job) {
     jobs_.push_back(std::move(job));
 }
 
+void Catalog::add(const std::string& name, int width, int height,
+                  std::function<void(Canvas&)> paint) {
+    PictureJob job;
+    job.name = name;
+    job.width = width;
+    job.height = height;
+    job.recipe = name;
+    job.paint = std::move(paint);
+    add(std::move(job));
+}
+
 }  // namespace artgen

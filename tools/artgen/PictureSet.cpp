@@ -3,7 +3,12 @@
 #include "CharacterArt.h"
 #include "MemoryArt.h"
 #include "PlaceArt.h"
+#include "KujiArt.h"
+#include "NightArt.h"
+#include "ShopArt.h"
+#include "StoryEndArt.h"
 #include "ThingArt.h"
+#include "UiKitArt.h"
 
 namespace artgen {
 
@@ -12,6 +17,11 @@ void PictureSet::addAll(const ArtContext& context, Catalog& catalog) {
     PlaceArt(context).addTo(catalog);
     MemoryArt(context).addTo(catalog);
     ThingArt(context).addTo(catalog);
+    ShopArt(context).addTo(catalog);
+    NightArt(context).addTo(catalog);
+    KujiArt(context).addTo(catalog);
+    StoryEndArt(context).addTo(catalog);
+    UiKitArt(context).addTo(catalog);
 }
 
 }  // namespace artgen
