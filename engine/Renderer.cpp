@@ -43,7 +43,6 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), texts_(target) {}
 Renderer::~Renderer() {
     for (auto& [name, texture] : pictures_)
         if (texture) SDL_DestroyTexture(texture);
-    if (blank_) SDL_DestroyTexture(blank_);
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -126,30 +125,16 @@ SDL_Texture* Renderer::picture(const std::string& name) {
     return texture;
 }
 
-// A white pixel, tinted to draw pictureless images as plain colour.
-SDL_Texture* Renderer::blank() {
-    if (!blank_) {
-        PictureSurface white = MakePictureSurface(1, 1);
-        if (!white) return nullptr;
-        SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
-        blank_ = SDL_CreateTextureFromSurface(target_, white.get());
-        if (blank_) SDL_SetTextureBlendMode(blank_, SDL_BLENDMODE_BLEND);
-    }
-    return blank_;
-}
-
 void Renderer::drawImage(const DrawItem& item) {
     const auto* image = static_cast<const Image*>(item.source);
     Rect local = item.localRect;
-    SDL_Texture* texture = blank();
-    if (!image->sprite().empty()) {
-        texture = picture(image->sprite());
-        if (!texture) return;
-        if (image->preserveAspect()) {
-            int w = 0, h = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            local = fitted(local, static_cast<float>(w), static_cast<float>(h));
-        }
+    if (image->sprite().empty()) return drawSolid(quadOf(item, local), item.color);
+    SDL_Texture* texture = picture(image->sprite());
+    if (!texture) return;
+    if (image->preserveAspect()) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        local = fitted(local, static_cast<float>(w), static_cast<float>(h));
     }
     drawTexture(texture, quadOf(item, local), item.color, item.flipX, item.flipY);
 }
@@ -172,6 +157,25 @@ void Renderer::drawText(const DrawItem& item) {
     Rect local{box.x + entry.x, top - entry.height, entry.width, entry.height};
     drawTexture(entry.texture, quadOf(item, local), Color::white().WithAlpha(item.color.a),
                 false, false);
+}
+
+// A plain colour: an upright rectangle is filled exactly, any other shape as
+// two triangles.
+void Renderer::drawSolid(const Quad& quad, Color color) {
+    const SDL_Color tint = toSdl(color);
+    const SDL_FPoint* c = quad.corner;
+    if (c[0].y == c[1].y && c[0].x == c[3].x) {
+        SDL_FRect rect{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y),
+                       std::fabs(c[1].x - c[0].x), std::fabs(c[3].y - c[0].y)};
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(target_, &rect);
+        return;
+    }
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = {c[i], tint, {0.0f, 0.0f}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target_, nullptr, vertices, 4, indices, 6);
 }
 
 // A quad that is still a rectangle on screen (the usual case) goes through

@@ -46,18 +46,17 @@ private:
     void drawSprite(const DrawItem& item);
     void drawText(const DrawItem& item);
     void drawTexture(SDL_Texture* texture, const Quad& quad, Color color, bool flipX, bool flipY);
+    void drawSolid(const Quad& quad, Color color);
     Quad quadOf(const DrawItem& item, const Rect& local) const;
     bool clipTo(const DrawItem& item);
     SDL_FPoint toTarget(const Camera& camera, Vector2 world) const;
     SDL_Texture* picture(const std::string& name);
-    SDL_Texture* blank();
 
     SDL_Renderer* target_;
     int targetHeight_ = 0;
     TextCache texts_;
     std::unordered_map<std::string, SDL_Texture*> pictures_;
     unsigned picturesGeneration_ = 0;
-    SDL_Texture* blank_ = nullptr;
 };
 
 }  // namespace engine
