@@ -3,7 +3,13 @@
 #include <cmath>
 
 #include "core/Aspect.h"
+#include "core/FillBG.h"
+#include "core/FillBG_Camera.h"
 #include "core/cameraViewAdjust.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
 
 namespace {
 
@@ -62,6 +68,67 @@ TEST(CameraViewAdjustTest, SixteenUnitsFillTheView) {
         EXPECT_NEAR(halfHeight, 8.0f, 1e-3f) << fov;
     }
     EXPECT_NEAR(cameraViewAdjust::DistanceFor(60.0f), -13.8564f, 1e-3f);
+}
+
+// The components at work: each fits its object once, when it starts.
+class ScreenFittingTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Screen::SetSize(768, 1024); }
+    void TearDown() override { engine::Screen::SetSize(640, 1136); }
+
+    engine::Camera* camera(const char* name) {
+        auto* object = engine::GameObject::Create(name);
+        return object->AddComponent<engine::Camera>();
+    }
+
+    engine::Runtime runtime;
+};
+
+TEST_F(ScreenFittingTest, AspectLetterboxesItsCameraAtStart) {
+    engine::Camera* ui = camera("UICamera");
+    auto* aspect = ui->gameObject()->AddComponent<Aspect>();
+    aspect->screenAligh = ALIGN::RIGTH;
+    runtime.Step(0.0f);
+    EXPECT_NEAR(ui->rect().x, 0.24883f, 1e-4f);
+    EXPECT_NEAR(ui->rect().width, 0.75117f, 1e-4f);
+    // Only once: a later screen change does not move it.
+    engine::Screen::SetSize(1080, 2340);
+    runtime.Step(0.0f);
+    EXPECT_NEAR(ui->rect().x, 0.24883f, 1e-4f);
+}
+
+TEST_F(ScreenFittingTest, AspectWithoutACameraOnlyReports) {
+    auto* object = engine::GameObject::Create("NoCamera");
+    object->AddComponent<Aspect>();
+    runtime.Step(0.0f);  // logged, nothing else
+    SUCCEED();
+}
+
+TEST_F(ScreenFittingTest, FillBGScalesToTheScreenInPixels) {
+    auto* background = engine::GameObject::Create("BG");
+    background->AddComponent<FillBG>();
+    runtime.Step(0.0f);
+    EXPECT_EQ(background->transform()->localScale(), engine::Vector3(768, 1024, 1));
+}
+
+TEST_F(ScreenFittingTest, FillBGCameraShowsOneUnitPerPixel) {
+    engine::Camera* bg = camera("BGCamera");
+    bg->gameObject()->AddComponent<FillBG_Camera>();
+    runtime.Step(0.0f);
+    EXPECT_FLOAT_EQ(bg->orthographicSize(), 512.0f);
+}
+
+TEST_F(ScreenFittingTest, CameraViewAdjustKeepsXAndY) {
+    engine::Camera* perspective = camera("Perspective");
+    perspective->SetOrthographic(false);
+    perspective->SetFieldOfView(60.0f);
+    perspective->transform()->SetLocalPosition({3, 4, -1});
+    perspective->gameObject()->AddComponent<cameraViewAdjust>();
+    runtime.Step(0.0f);
+    engine::Vector3 p = perspective->transform()->position();
+    EXPECT_FLOAT_EQ(p.x, 3.0f);
+    EXPECT_FLOAT_EQ(p.y, 4.0f);
+    EXPECT_NEAR(p.z, -13.8564f, 1e-3f);
 }
 
 }  // namespace
