@@ -1,0 +1,289 @@
+#include "core/SaveManager.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "core/Base64.h"
+#include "core/NrbfReader.h"
+#include "core/NrbfWriter.h"
+#include "core/SaveDataError.h"
+#include "engine/PlayerPrefs.h"
+
+namespace {
+
+constexpr const char* kTrueText = "True";
+constexpr const char* kFalseText = "False";
+constexpr const char* kAbsentBoolLog = "存在しないセーブデータです : ";
+
+std::string Quoted(const std::string& key) {
+    return "\"" + key + "\"";
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(word[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseBool(const std::string& key, const std::string& text) {
+    const std::string_view word = TrimBlanks(text);
+    if (EqualsIgnoringCase(word, kTrueText)) return true;
+    if (EqualsIgnoringCase(word, kFalseText)) return false;
+    throw SaveDataError("save value " + Quoted(key) + " is not a bool: " + Quoted(text));
+}
+
+template <typename Number>
+Number ParseNumber(const std::string& key, const std::string& text, const char* kind) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        throw SaveDataError("save value " + Quoted(key) + " is not " + kind + ": " + Quoted(text));
+    }
+    return value;
+}
+
+// Entries of the stored form that cannot be empty in memory.
+template <typename T>
+std::vector<T> WithoutNulls(const std::string& key, std::vector<std::optional<T>> entries) {
+    std::vector<T> values;
+    values.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i]) {
+            throw SaveDataError("save value " + Quoted(key) + " has an empty entry " +
+                                std::to_string(i));
+        }
+        values.push_back(std::move(*entries[i]));
+    }
+    return values;
+}
+
+template <typename T>
+std::vector<std::optional<T>> AllPresent(const std::vector<T>& values) {
+    return std::vector<std::optional<T>>(values.begin(), values.end());
+}
+
+}  // namespace
+
+SaveManager::SaveManager(const SaveManager& other)
+    : engine::Cloneable<SaveManager, UniqueObject<SaveManager>>(other),
+      hasExceptionError(other.hasExceptionError),
+      store_(other.store_) {}
+
+SaveManager::~SaveManager() {
+    StopListening();
+}
+
+void SaveManager::OnAwake() {
+    logListenerId_ =
+        engine::Debug::AddListener([this](engine::LogType type, const std::string& message) {
+            HandleException(type, message);
+        });
+}
+
+void SaveManager::OnDestroy() {
+    StopListening();
+    UniqueObject<SaveManager>::OnDestroy();
+}
+
+void SaveManager::HandleException(engine::LogType, const std::string&) {}
+
+void SaveManager::StopListening() {
+    if (logListenerId_ == 0) return;
+    engine::Debug::RemoveListener(logListenerId_);
+    logListenerId_ = 0;
+}
+
+engine::KeyValueStore& SaveManager::store() const {
+    return store_ ? *store_ : engine::PlayerPrefs::Store();
+}
+
+bool SaveManager::HasKey(const std::string& name) const {
+    return store().HasKey(name);
+}
+
+void SaveManager::Flush() {
+    if (CanWrite()) store().Save();
+}
+
+// --- single values ------------------------------------------------------------------------
+
+void SaveManager::Write(const std::string& name, bool value) {
+    if (CanWrite()) store().SetString(name, value ? kTrueText : kFalseText);
+}
+
+void SaveManager::Write(const std::string& name, int value) {
+    if (CanWrite()) store().SetInt(name, value);
+}
+
+void SaveManager::Write(const std::string& name, float value) {
+    if (CanWrite()) store().SetFloat(name, value);
+}
+
+void SaveManager::Write(const std::string& name, const std::string& value) {
+    if (CanWrite()) store().SetString(name, value);
+}
+
+void SaveManager::Write(const std::string& name, std::int64_t value) {
+    if (CanWrite()) store().SetString(name, std::to_string(value));
+}
+
+void SaveManager::Write(const std::string& name, double value) {
+    if (!CanWrite()) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    store().SetString(name, text);
+}
+
+void SaveManager::Read(const std::string& name, bool& value) const {
+    if (!store().HasKey(name)) engine::Debug::Log(kAbsentBoolLog + name);
+    value = ParseBool(name, store().GetString(name));
+}
+
+void SaveManager::Read(const std::string& name, int& value) const {
+    value = store().GetInt(name);
+}
+
+void SaveManager::Read(const std::string& name, float& value) const {
+    value = store().GetFloat(name);
+}
+
+void SaveManager::Read(const std::string& name, std::string& value) const {
+    value = store().GetString(name);
+}
+
+void SaveManager::Read(const std::string& name, std::int64_t& value) const {
+    value = ParseNumber<std::int64_t>(name, store().GetString(name), "a long");
+}
+
+void SaveManager::Read(const std::string& name, double& value) const {
+    value = ParseNumber<double>(name, store().GetString(name), "a double");
+}
+
+// --- serialized values --------------------------------------------------------------------
+
+void SaveManager::WriteMessage(const std::string& key, std::span<const std::uint8_t> buffer) {
+    store().SetString(key, Base64::Encode(buffer));
+}
+
+template <typename Value, typename ReadMessage>
+Value SaveManager::ReadMessageAt(const std::string& key, ReadMessage readMessage) const {
+    const std::string text = store().GetString(key);
+    if (text.empty()) throw SaveDataError("save value " + Quoted(key) + " is absent or empty");
+    try {
+        return readMessage(Base64::Decode(text));
+    } catch (const SaveDataError& error) {
+        throw SaveDataError("save value " + Quoted(key) + " is damaged: " + error.what());
+    }
+}
+
+void SaveManager::Write(const std::string& key, const std::vector<bool>& values) {
+    if (CanWrite()) WriteMessage(key, NrbfWriter::WriteBoolArray(values));
+}
+
+void SaveManager::Write(const std::string& key, const std::vector<int>& values) {
+    if (CanWrite()) WriteMessage(key, NrbfWriter::WriteIntArray(values));
+}
+
+void SaveManager::Write(const std::string& key, const std::vector<std::string>& values) {
+    if (CanWrite()) Write(key, AllPresent(values));
+}
+
+void SaveManager::Write(const std::string& key,
+                        const std::vector<std::optional<std::string>>& values) {
+    if (CanWrite()) WriteMessage(key, NrbfWriter::WriteStringArray(values));
+}
+
+void SaveManager::Write(const std::string& key, const std::vector<BagItem>& values) {
+    if (CanWrite()) Write(key, AllPresent(values));
+}
+
+void SaveManager::Write(const std::string& key, const std::vector<std::optional<BagItem>>& values) {
+    if (CanWrite()) WriteMessage(key, NrbfWriter::WriteBagItemArray(values));
+}
+
+void SaveManager::Write(const std::string& key, const std::vector<CharaInfoList>& values) {
+    if (CanWrite()) Write(key, AllPresent(values));
+}
+
+void SaveManager::Write(const std::string& key,
+                        const std::vector<std::optional<CharaInfoList>>& values) {
+    if (CanWrite()) WriteMessage(key, NrbfWriter::WriteCharaInfoArray(values));
+}
+
+void SaveManager::Write(const std::string& key, const List<int>& values) {
+    if (CanWrite()) WriteMessage(key, NrbfWriter::WriteIntList(values));
+}
+
+void SaveManager::Write(const std::string& key, const List<ITEM>& values) {
+    if (CanWrite()) WriteMessage(key, NrbfWriter::WriteItemList(values));
+}
+
+void SaveManager::Read(const std::string& key, std::vector<bool>& values) const {
+    values = ReadMessageAt<std::vector<bool>>(key, NrbfReader::ReadBoolArray);
+}
+
+void SaveManager::Read(const std::string& key, std::vector<int>& values) const {
+    values = ReadMessageAt<std::vector<int>>(key, NrbfReader::ReadIntArray);
+}
+
+void SaveManager::Read(const std::string& key, std::vector<std::string>& values) const {
+    values = WithoutNulls(key, ReadMessageAt<std::vector<std::optional<std::string>>>(
+                                   key, NrbfReader::ReadStringArray));
+}
+
+void SaveManager::Read(const std::string& key,
+                       std::vector<std::optional<std::string>>& values) const {
+    values =
+        ReadMessageAt<std::vector<std::optional<std::string>>>(key, NrbfReader::ReadStringArray);
+}
+
+void SaveManager::Read(const std::string& key, std::vector<BagItem>& values) const {
+    values = WithoutNulls(
+        key, ReadMessageAt<std::vector<std::optional<BagItem>>>(key, NrbfReader::ReadBagItemArray));
+}
+
+void SaveManager::Read(const std::string& key, std::vector<std::optional<BagItem>>& values) const {
+    values = ReadMessageAt<std::vector<std::optional<BagItem>>>(key, NrbfReader::ReadBagItemArray);
+}
+
+void SaveManager::Read(const std::string& key, std::vector<CharaInfoList>& values) const {
+    values = WithoutNulls(key, ReadMessageAt<std::vector<std::optional<CharaInfoList>>>(
+                                   key, NrbfReader::ReadCharaInfoArray));
+}
+
+void SaveManager::Read(const std::string& key,
+                       std::vector<std::optional<CharaInfoList>>& values) const {
+    values = ReadMessageAt<std::vector<std::optional<CharaInfoList>>>(
+        key, NrbfReader::ReadCharaInfoArray);
+}
+
+void SaveManager::Read(const std::string& key, List<int>& values) const {
+    if (!store().HasKey(key)) {
+        values.clear();
+        return;
+    }
+    values = List<int>(ReadMessageAt<std::vector<int>>(key, NrbfReader::ReadIntList));
+}
+
+void SaveManager::Read(const std::string& key, List<ITEM>& values) const {
+    if (!store().HasKey(key)) {
+        values.clear();
+        return;
+    }
+    values = List<ITEM>(ReadMessageAt<std::vector<ITEM>>(key, NrbfReader::ReadItemList));
+}
