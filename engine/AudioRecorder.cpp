@@ -1,22 +1,13 @@
 #include "engine/AudioRecorder.h"
 
 #include <algorithm>
-#include <chrono>
+
+#include "engine/Time.h"
 
 namespace engine {
-namespace {
-
-std::function<double()> secondsSinceNow() {
-    auto start = std::chrono::steady_clock::now();
-    return [start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-}
-
-}  // namespace
 
 AudioRecorder::AudioRecorder(std::function<double()> clock)
-    : clock_(clock ? std::move(clock) : secondsSinceNow()) {}
+    : clock_(clock ? std::move(clock) : [] { return Time::unscaledTime(); }) {}
 
 void AudioRecorder::note(Action action, const std::string& clip, int channel) {
     entries_.push_back(Entry{action, clip, channel, clock_()});

@@ -31,7 +31,8 @@ public:
         float volume = 1.0f;
     };
 
-    // The clock stamps the entries; by default the seconds since the recorder was made.
+    // The clock stamps the entries; by default the frames' unscaled seconds
+    // (engine::Time), so that headless runs stamp the same times every run.
     explicit AudioRecorder(std::function<double()> clock = {});
 
     void PlayEffect(int channel, const std::string& clip) override;

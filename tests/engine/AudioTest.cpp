@@ -12,6 +12,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 
 namespace engine {
 namespace {
@@ -93,6 +94,18 @@ TEST_F(AudioRecorderTest, AmbienceStartsAndStops) {
     EXPECT_EQ(audio.ambience(), "");
     EXPECT_EQ(audio.entries(), (std::vector<Entry>{{Action::Ambience, "ENV1", 0, 0.0},
                                                    {Action::StopAmbience, "", 0, 0.0}}));
+}
+
+TEST(AudioRecorderClockTest, StampsWithTheFramesSeconds) {
+    Runtime runtime;
+    AudioRecorder audio;
+    runtime.Step(0.5f);
+    audio.PlayEffect(3, "TALK");
+    runtime.Step(0.25f);
+    audio.PlayEffect(4, "TALK");
+    ASSERT_EQ(audio.entries().size(), 2u);
+    EXPECT_DOUBLE_EQ(audio.entries()[0].time, 0.5);
+    EXPECT_DOUBLE_EQ(audio.entries()[1].time, 0.75);
 }
 
 TEST(AudioCurrentTest, InstallingNothingPutsAFreshRecorderBack) {
