@@ -99,7 +99,8 @@ std::vector<FontLayout::Unit> FontLayout::units(std::string_view text, const Sty
             unit.glyph.width =
                 face == FontFace::Emoji
                     ? fonts.Advance(face, FontLibrary::kEmojiStrike, unit.glyph.cluster) * emojiScale
-                    : static_cast<float>(fonts.Advance(face, style.size, unit.glyph.cluster));
+                    : static_cast<float>(
+                          fonts.Advance(face, style.size, unit.glyph.cluster, style.fontStyle));
         }
         out.push_back(std::move(unit));
     }
@@ -116,6 +117,11 @@ FontLayout::Style FontLayout::StyleOf(const Text& text, float boxWidth) {
     style.lineSpacing = text.lineSpacing();
     float h = HorizontalFraction(text.alignment());
     style.align = h < 0.25f ? Align::Left : h > 0.75f ? Align::Right : Align::Center;
+    FontStyle fontStyle = text.fontStyle();
+    if (fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic)
+        style.fontStyle |= TTF_STYLE_BOLD;
+    if (fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic)
+        style.fontStyle |= TTF_STYLE_ITALIC;
     return style;
 }
 

@@ -27,6 +27,7 @@ public:
         float boxWidth = 0.0f;  // lines align in it, and wrap at it if wrap is on
         float lineSpacing = 1.0f;
         Align align = Align::Left;
+        int fontStyle = 0;  // SDL_ttf style bits: bold, italic
     };
 
     struct Glyph {

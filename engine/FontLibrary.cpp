@@ -60,10 +60,10 @@ const std::vector<char>* FontLibrary::file(FontFace face) {
     return found->second.empty() ? nullptr : &found->second;
 }
 
-TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
-    if (face == FontFace::Emoji) pixelSize = kEmojiStrike, outline = 0;
+TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline, int style) {
+    if (face == FontFace::Emoji) pixelSize = kEmojiStrike, outline = 0, style = 0;
     if (pixelSize <= 0) return nullptr;
-    Key key{face, pixelSize, outline};
+    Key key{face, pixelSize, outline, style};
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     const std::vector<char>* bytes = file(face);
     if (!bytes) return nullptr;
@@ -77,8 +77,9 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline) {
     if (!font) {
         Debug::LogError(std::string("Font: cannot open the ") + faceName(face) + " font: " +
                         TTF_GetError());
-    } else if (outline > 0) {
-        TTF_SetFontOutline(font, outline);
+    } else {
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+        if (style != 0) TTF_SetFontStyle(font, style);
     }
     fonts_.emplace(key, font);
     return font;
@@ -95,12 +96,12 @@ FontFace FontLibrary::FaceFor(char32_t code) {
     return FontFace::Main;
 }
 
-int FontLibrary::Advance(FontFace face, int pixelSize, const std::string& cluster) {
+int FontLibrary::Advance(FontFace face, int pixelSize, const std::string& cluster, int style) {
     std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(pixelSize) +
-                      ':' + cluster;
+                      ':' + std::to_string(style) + ':' + cluster;
     if (auto found = advances_.find(key); found != advances_.end()) return found->second;
     int width = 0;
-    if (TTF_Font* font = Get(face, pixelSize)) TTF_SizeUTF8(font, cluster.c_str(), &width, nullptr);
+    if (TTF_Font* font = Get(face, pixelSize, 0, style)) TTF_SizeUTF8(font, cluster.c_str(), &width, nullptr);
     advances_.emplace(std::move(key), width);
     return width;
 }

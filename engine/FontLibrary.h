@@ -29,12 +29,12 @@ public:
     // The face that draws a character: the main face if it has it, then the
     // fallback, then the emoji; the main face (as a blank box) if none has it.
     FontFace FaceFor(char32_t code);
-    // The font of a face at a pixel size, stroked by `outline` pixels; null
-    // when the face's file is missing (said once in the log). The emoji face
-    // ignores both numbers.
-    TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
+    // The font of a face at a pixel size, stroked by `outline` pixels, in an
+    // SDL_ttf style (TTF_STYLE_BOLD, TTF_STYLE_ITALIC); null when the face's
+    // file is missing (said once in the log). The emoji face ignores all three.
+    TTF_Font* Get(FontFace face, int pixelSize, int outline = 0, int style = 0);
     // Width in pixels of one cluster (a character and what joins it).
-    int Advance(FontFace face, int pixelSize, const std::string& cluster);
+    int Advance(FontFace face, int pixelSize, const std::string& cluster, int style = 0);
 
 private:
     FontLibrary() = default;
@@ -45,6 +45,7 @@ private:
         FontFace face;
         int size;
         int outline;
+        int style;
         auto operator<=>(const Key&) const = default;
     };
     std::map<FontFace, std::vector<char>> files_;  // empty: looked for, not found

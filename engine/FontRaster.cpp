@@ -86,6 +86,7 @@ SDL_Color toSdl(Color c) {
 struct Painter {
     SDL_Surface* target;
     int size;
+    int style;
     int stroke;
     int pad;
     float left;
@@ -102,8 +103,8 @@ struct Painter {
             if (!outlinePass) emoji(glyph, x, y, main ? TTF_FontHeight(main) : size);
             return;
         }
-        TTF_Font* plain = fonts.Get(glyph.face, size);
-        TTF_Font* font = outlinePass ? fonts.Get(glyph.face, size, stroke) : plain;
+        TTF_Font* plain = fonts.Get(glyph.face, size, 0, style);
+        TTF_Font* font = outlinePass ? fonts.Get(glyph.face, size, stroke, style) : plain;
         if (!font) return;
         if (main && plain) y += TTF_FontAscent(main) - TTF_FontAscent(plain);
         Color color = outlinePass ? outline.color.WithAlpha(outline.color.a * glyph.color.a)
@@ -131,7 +132,7 @@ bool isBlank(const std::string& cluster) { return cluster == " " || cluster == "
 }  // namespace
 
 FontRaster::Picture FontRaster::Paint(const FontLayout& layout, int size, const Outline& outline,
-                                      float pixelsPerUnit) {
+                                      float pixelsPerUnit, int fontStyle) {
     Picture picture;
     if (layout.lines().empty() || size <= 0 || pixelsPerUnit <= 0.0f) return picture;
     int pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
@@ -144,9 +145,9 @@ FontRaster::Picture FontRaster::Paint(const FontLayout& layout, int size, const 
     picture.surface = MakePictureSurface(width + 2 * pad, height + 2 * pad);
     if (!picture.surface) return picture;
 
-    Painter painter{picture.surface.get(), pixelSize,  stroke,
-                    pad,                   layout.left(), pixelsPerUnit,
-                    layout.lineHeight() * pixelsPerUnit};
+    Painter painter{picture.surface.get(), pixelSize,     fontStyle,
+                    stroke,                pad,           layout.left(),
+                    pixelsPerUnit,         layout.lineHeight() * pixelsPerUnit};
     for (bool outlinePass : {true, false}) {
         if (outlinePass && stroke == 0) continue;
         const auto& lines = layout.lines();

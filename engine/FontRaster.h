@@ -27,8 +27,9 @@ public:
     };
 
     // pixelsPerUnit: screen pixels per design unit.
+    // size and fontStyle as in the layout's style.
     static Picture Paint(const FontLayout& layout, int size, const Outline& outline,
-                         float pixelsPerUnit);
+                         float pixelsPerUnit, int fontStyle = 0);
 };
 
 }  // namespace engine

@@ -84,7 +84,7 @@ char32_t FontRichText::DecodeNext(std::string_view text, std::size_t& pos) {
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
         unsigned char next = byte(pos + i);
-        if ((next >> 6) != 0x2) return ++pos, kReplacement;
+        if ((next >> 6) != 0x2) return pos += i, kReplacement;  // the broken start, as one
         code = code << 6 | (next & 0x3F);
     }
     static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};

@@ -19,7 +19,7 @@ public:
         bool operator==(const Char&) const = default;
     };
 
-    // Malformed UTF-8 becomes U+FFFD, one per bad byte.
+    // Malformed UTF-8 becomes U+FFFD, one for each broken sequence.
     static std::vector<Char> Parse(std::string_view text, Color base, bool richText);
     // "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name; false if it is none.
     static bool ParseColor(std::string_view value, Color& out);

@@ -38,6 +38,7 @@ private:
         key += std::to_string(static_cast<int>(text.alignment()));
         key += text.supportRichText() ? 'r' : 'p';
         key += text.wrap() ? 'w' : 'n';
+        key += std::to_string(static_cast<int>(text.fontStyle()));
         return key;
     }
 

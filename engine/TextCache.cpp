@@ -31,6 +31,7 @@ std::string keyOf(const Text& text, float boxWidth, float pixelsPerUnit) {
     key += std::to_string(static_cast<int>(text.alignment()));
     key += text.supportRichText() ? 'r' : 'p';
     key += text.wrap() ? 'w' : 'n';
+    key += std::to_string(static_cast<int>(text.fontStyle()));
     return key;
 }
 
@@ -43,9 +44,11 @@ TextCache::~TextCache() {
 
 TextCache::Entry TextCache::paint(const Text& text, float boxWidth, float pixelsPerUnit) {
     ++paints_;
-    FontLayout layout(text.text(), FontLayout::StyleOf(text, boxWidth));
-    FontRaster::Picture picture = FontRaster::Paint(
-        layout, text.fontSize(), {text.outlineColor(), text.outlineWidth()}, pixelsPerUnit);
+    FontLayout::Style style = FontLayout::StyleOf(text, boxWidth);
+    FontLayout layout(text.text(), style);
+    FontRaster::Picture picture =
+        FontRaster::Paint(layout, style.size, {text.outlineColor(), text.outlineWidth()},
+                          pixelsPerUnit, style.fontStyle);
     Entry entry{nullptr, picture.x, picture.y, picture.width, picture.height, layout.height()};
     if (picture.surface) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, picture.surface.get());

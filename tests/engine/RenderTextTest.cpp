@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"UnterminatedTagStays", "a<color=#FF0000", true, "a<color=#FF0000"},
         RichCase{"TagsShownWithoutRichText", "<color=red>x</color>", false,
                  "<color=red>x</color>"},
-        RichCase{"BrokenUtf8IsReplaced", "a\xE3\x81z", true, "a?z"}),
+        RichCase{"CutSequenceIsOneReplacement", "a\xE3\x81z", true, "a?z"},
+        RichCase{"StrayBytesAreReplacedEach", "\x80\xFFz", true, "??z"},
+        RichCase{"OverlongFormIsReplaced", "\xC0\xAFz", true, "??z"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextColorTest, TagsNestAndRestore) {
