@@ -130,7 +130,7 @@ void SequenceCore::PlayForwards(double a, double b, bool callbacks) {
         const Part& part = parts_[i];
         if (part.start > b) break;
         if (!part.tween) {
-            if (part.start > a && callbacks && part.callback) part.callback();
+            if (part.start > a && callbacks && part.callback) Invoke(part.callback);
         } else if (part.start + part.tween->span() >= a) {
             part.tween->GotoInParent(b - part.start, callbacks);
         }
@@ -142,7 +142,9 @@ void SequenceCore::PlayBackwards(double a, double b, bool callbacks) {
         const Part& part = parts_[i];
         if (part.start > a) continue;
         if (!part.tween) {
-            if (part.start >= b && part.start < a && callbacks && part.callback) part.callback();
+            if (part.start >= b && part.start < a && callbacks && part.callback) {
+                Invoke(part.callback);
+            }
         } else if (part.start + part.tween->span() >= b) {
             part.tween->GotoInParent(std::max(b - part.start, 0.0), callbacks);
         }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <string>
 
 #include "engine/Debug.h"
 
@@ -201,7 +203,16 @@ void TweenCore::Kill(bool complete) {
 }
 
 void TweenCore::Fire(const std::function<void()>& callback, bool callbacks) const {
-    if (callbacks && alive_ && callback) callback();
+    if (callbacks && alive_ && callback) Invoke(callback);
+}
+
+void TweenCore::Invoke(const std::function<void()>& callback) {
+    // A failing callback is the game's fault in one step; the frame goes on.
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("tween callback failed: ") + e.what());
+    }
 }
 
 }  // namespace engine

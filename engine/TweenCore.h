@@ -103,6 +103,8 @@ class TweenCore {
     float Progress(int loop, double local) const;
     float Eased(float progress) const { return EaseEvaluate(ease_, progress, overshoot_); }
     bool isIncremental() const { return loopType_ == LoopType::Incremental; }
+    // Runs a callback of the game; an exception it throws is logged.
+    static void Invoke(const std::function<void()>& callback);
 
   private:
     double position() const { return loop_ * duration_ + local_; }

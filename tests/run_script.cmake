@@ -7,7 +7,14 @@ set(_want 0)
 if(_first MATCHES "^# expect-exit ([0-9]+)")
   set(_want ${CMAKE_MATCH_1})
 endif()
-execute_process(COMMAND ${GAME} --headless --save ${WORK}/save.db --script ${SCRIPT}
+# A line "# scenes DIR" (relative to the script's folder) loads scenes from DIR.
+file(STRINGS ${SCRIPT} _scenes REGEX "^# scenes " LIMIT_COUNT 1)
+set(_extra)
+if(_scenes MATCHES "^# scenes (.+)$")
+  get_filename_component(_dir ${SCRIPT} DIRECTORY)
+  set(_extra --scenes ${_dir}/${CMAKE_MATCH_1})
+endif()
+execute_process(COMMAND ${GAME} --headless --save ${WORK}/save.db ${_extra} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 message("${_out}${_err}")
 if(NOT "${_rc}" STREQUAL "${_want}")

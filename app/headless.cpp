@@ -1,0 +1,38 @@
+// The headless runner: the game without a window, played by a script.
+
+#include <fstream>
+#include <iostream>
+
+#include "app/GameDriver.h"
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "engine/SqliteStore.h"
+
+int RunHeadless(const Options& options) {
+    engine::Debug::SetDebugBuild(options.dev);
+    // The wall clock starts now and moves with the frames, `away` and `clock`.
+    engine::Clock::SetTicks(engine::Clock::NowTicks());
+    if (options.seed) engine::Random::InitState(*options.seed);
+    // Links the game opens are written to the log, never opened.
+    engine::Application::SetUrlOpener([](const std::string& url) {
+        engine::Debug::Log("OpenURL: " + url);
+        return true;
+    });
+
+    const std::filesystem::path save = options.save.value_or(engine::SqliteStore::DefaultPath());
+    GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
+    if (options.scenes) driver.SetSceneFolder(*options.scenes);
+
+    ScriptRunner runner(driver, std::cout, std::cerr);
+    if (*options.script == "-") return runner.Run(std::cin);
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "misesaki: cannot read the script " << *options.script << '\n';
+        return ScriptRunner::kScriptError;
+    }
+    return runner.Run(file);
+}
