@@ -471,6 +471,7 @@ std::vector<SaveRecords::ITEM> NrbfReader::ReadItemList(Bytes message) {
     r.ReadHeader();
     r.Expect(RecordType::SystemClassWithMembersAndTypes, "the root");
     // The library comes just before the list, which names it in its class.
+    if (r.libraries_.empty()) r.Fail("the list of items comes without its library record");
     const ClassRecord list =
         r.ReadClassRecord(RecordType::SystemClassWithMembersAndTypes,
                           Nrbf::ItemListClass(r.lastLibraryName_), Nrbf::kItemListMembers);

@@ -247,6 +247,8 @@ std::vector<Rejection> Rejections() {
     oversizedList.end();
     const auto otherArray = Patched(NrbfWriter::WriteIntList(std::vector<int>{1}),
                                     TestBytes().u8(0x0F).i32(2), TestBytes().u8(0x0F).i32(9));
+    TestBytes noLibrary;
+    noLibrary.header().u8(0x04).i32(1).str(Nrbf::ItemListClass(Nrbf::kGameLibraryName)).end();
     TestBytes unreferenced;
     unreferenced.header().library().u8(0x07).i32(1).u8(0).i32(1).i32(1).u8(0x04);
     unreferenced.str("CharacterManager+CharaInfoList").i32(2).u8(0x09).i32(3);
@@ -325,6 +327,8 @@ std::vector<Rejection> Rejections() {
                  bag, typeValue, TestBytes().str("value__").raw({0x00, 0x08}).i32(2).i32(3)));
          },
          "bag item type 3 is none of FOOD (0), TOOL (1) and SECRET (2)"},
+        {"a list of items without its library", [=] { NrbfReader::ReadItemList(noLibrary.bytes); },
+         "the list of items comes without its library record"},
         {"a record nothing refers to", [=] { NrbfReader::ReadCharaInfoArray(unreferenced.bytes); },
          "record 8 is not an entry"},
         {"an entry that is an object in place",
