@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Cloneable.h"
 #include "engine/Ref.h"
 
 namespace engine {
-
-class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 

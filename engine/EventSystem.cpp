@@ -93,6 +93,7 @@ void EventSystem::Process() {
     GameObject* hit = Hit(event.worldPosition);
     event.pointerEnter = hit;
     event.pressPosition = press_.pressScreen;
+    event.pressWorldPosition = press_.pressWorld;
     UpdateHover(hit, event);
     if (down) OnPress(hit, event);
     if (moved && (Input::GetMouseButton(0) || up)) OnMove(event);
@@ -122,7 +123,9 @@ void EventSystem::UpdateHover(GameObject* hit, PointerEventData& event) {
 void EventSystem::OnPress(GameObject* hit, PointerEventData& event) {
     press_ = Press{};
     press_.pressScreen = event.position;
+    press_.pressWorld = event.worldPosition;
     event.pressPosition = event.position;
+    event.pressWorldPosition = event.worldPosition;
     press_.clickEligible = true;
     GameObject* downHandler = FindHandler<IPointerDownHandler>(hit);
     GameObject* clickHandler = FindHandler<IPointerClickHandler>(hit);

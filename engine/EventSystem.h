@@ -36,6 +36,7 @@ private:
         Ref<GameObject> clickTarget;   // the click handler under the press
         Ref<GameObject> dragTarget;    // the drag handler under the press
         Vector2 pressScreen;
+        Vector2 pressWorld;
         bool dragging = false;
         bool clickEligible = false;
     };

@@ -39,12 +39,14 @@ InputState& state() {
 
 KeyState& key(KeyCode code) { return state().keys[static_cast<size_t>(code)]; }
 
-// Applies one queued event; false when it must wait for the next frame
-// because its button or key already changed in this one.
+// Applies one queued event; false when it must wait for the next frame: the
+// pointer moves no more once it was pressed or released in this frame (the
+// press happens where it was pressed), and a key changes once per frame.
 bool Apply(const QueuedEvent& e, bool& pointerChanged, std::array<bool, kKeyCodeCount>& keyChanged) {
     InputState& s = state();
     switch (e.type) {
         case EventType::PointerMove:
+            if (pointerChanged) return false;
             s.position = e.position;
             return true;
         case EventType::PointerDown:

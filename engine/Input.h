@@ -5,9 +5,10 @@
 // The pointer is the mouse or the first touch. Positions are screen pixels
 // with the origin at the lower-left corner and y up (the window back end
 // flips the platform's y). Injected events are queued and applied in the
-// input step of the next frame, at most one press or release per frame, so
-// a press and a release injected together give a down frame and then an up
-// frame, and nothing is lost.
+// input step of the next frame, at most one press or release per frame and
+// no move after it in the same frame, so a press, moves and a release
+// injected together give a down frame, then a frame that moves and releases,
+// and nothing is lost.
 
 #include "engine/KeyCode.h"
 #include "engine/Vector2.h"

@@ -13,6 +13,8 @@ namespace {
 
 // Below this speed (units per second) a fling has ended.
 constexpr float kRestSpeed = 1.0f;
+// A fling cut shorter than this (units) has not met an edge; it is rounding.
+constexpr float kEdgeTolerance = 0.01f;
 
 void WorldBounds(const Transform& t, Vector2& min, Vector2& max) {
     Rect r = t.rect();
@@ -127,7 +129,9 @@ void ScrollRect::OnPointerDown(const PointerEventData&) { StopMovement(); }
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {
     dragging_ = true;
     StopMovement();
-    lastDragWorld_ = event.worldPosition;
+    // From where the finger went down: the few units before the drag was
+    // recognised still move the list.
+    lastDragWorld_ = event.pressWorldPosition;
     dragSinceLastFrame_ = Vector2::zero();
 }
 
@@ -159,8 +163,8 @@ void ScrollRect::LateUpdate() {
         Vector2 moved = ClampedDelta(wanted);
         MoveContentBy(moved);
         // Hitting an edge ends the fling along that axis.
-        if (moved.x != wanted.x) velocity_.x = 0.0f;
-        if (moved.y != wanted.y) velocity_.y = 0.0f;
+        if (std::fabs(moved.x - wanted.x) > kEdgeTolerance) velocity_.x = 0.0f;
+        if (std::fabs(moved.y - wanted.y) > kEdgeTolerance) velocity_.y = 0.0f;
     } else {
         velocity_ = Vector2::zero();
     }
