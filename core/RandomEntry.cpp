@@ -1,7 +1,6 @@
 #include "core/RandomEntry.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 #include "core/DataError.h"
@@ -10,19 +9,24 @@
 
 int RandomEntry::Get() const {
     if (entryList.empty()) return -1;
-    std::int64_t sum = 0;
+    long long sum = 0;
     for (const EntryInfo& e : entryList) sum += e.weight;
     if (sum > std::numeric_limits<int>::max()) {
         throw DataError("RandomEntry: the weights add up past the integer range");
     }
-    const std::int64_t r = sum > 0 ? engine::Random::Range(0, static_cast<int>(sum)) : 0;
-    std::int64_t total = 0;
+    const int r = sum > 0 ? engine::Random::Range(0, static_cast<int>(sum)) : 0;
+    const int id = IdAt(r);
+    if (id == -1 && engine::Debug::isDebugBuild()) {
+        engine::Debug::LogError("RandomEntry: nothing to draw, no weight is positive");
+    }
+    return id;
+}
+
+int RandomEntry::IdAt(long long r) const {
+    long long total = 0;
     for (const EntryInfo& e : entryList) {
         total += e.weight;
         if (r < total) return e.id;
-    }
-    if (engine::Debug::isDebugBuild()) {
-        engine::Debug::LogError("RandomEntry: nothing to draw, no weight is positive");
     }
     return -1;
 }

@@ -20,6 +20,9 @@ class RandomEntry : public engine::Cloneable<RandomEntry, UniqueObject<RandomEnt
     // Draws an id with a chance proportional to its weight, without removing
     // it. -1 when the list is empty or no weight is positive.
     int Get() const;
+    // The id a draw of r gives: the first entry, in insertion order, whose
+    // running total of weights passes r; -1 when none does.
+    int IdAt(long long r) const;
     bool isEmpty() const { return entryList.empty(); }
     int Count() const { return static_cast<int>(entryList.size()); }
     bool isExist(int id) const;

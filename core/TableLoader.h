@@ -1,25 +1,27 @@
 #pragma once
-// The design tables, loaded once from the data folder and shared read-only by
-// every manager that holds one. A table that fails to load raises a DataError
-// and is tried again at the next request.
+// The design tables, loaded once from the data folder (engine::Paths::data)
+// and shared read-only by every manager that holds one. A table is loaded
+// again when the data folder changes; one that fails to load raises a
+// DataError and is tried again at the next request.
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/Paths.h"
+
 class TableLoader {
   public:
     // The folder holding tables/ and texts/.
-    static std::filesystem::path DataFolder();
-    // Points the loader at another data folder and forgets every loaded table.
-    static void SetDataFolder(const std::filesystem::path& folder);
+    static std::filesystem::path DataFolder() { return engine::Paths::data(); }
 
     // T is one of the Entity_* tables.
     template <class T>
     static std::shared_ptr<const T> Get() {
-        Slot<T>& slot = SlotOf<T>();
-        if (!slot.table || slot.generation != Generation()) {
-            slot.table = std::make_shared<const T>(T::Load(DataFolder()));
-            slot.generation = Generation();
+        static Slot<T> slot;
+        const std::filesystem::path folder = DataFolder();
+        if (!slot.table || slot.folder != folder) {
+            slot.table = std::make_shared<const T>(T::Load(folder));
+            slot.folder = folder;
         }
         return slot.table;
     }
@@ -28,12 +30,6 @@ class TableLoader {
     template <class T>
     struct Slot {
         std::shared_ptr<const T> table;
-        int generation = -1;
+        std::filesystem::path folder;
     };
-    template <class T>
-    static Slot<T>& SlotOf() {
-        static Slot<T> slot;
-        return slot;
-    }
-    static int Generation();
 };

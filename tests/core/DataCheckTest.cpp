@@ -1,0 +1,228 @@
+#include "core/DataCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include <sys/wait.h>
+
+#include "support/TempDir.h"
+
+namespace {
+
+std::string Join(const std::vector<std::string>& cells) {
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
+    return line + "\n";
+}
+
+// The smallest data set that passes every check: 17 characters (15 named),
+// a home and a beach, one of each row elsewhere, one conversation.
+std::map<std::string, std::string> CleanData() {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> keys = {
+        "PLACENAME00",          "PLACEDESCRIPTION00", "PLACENAME01",       "PLACENAME02",
+        "PLACEDESCRIPTION02",   "ITEMNAME00",         "ITEMDESCRIPTION00", "COLLECTION_NAME00",
+        "COLLECTION_TEXT00",    "ODEKAKE_NAME01",     "ODEKAKE_TEXT01",    "ODEKAKE_NAME_NIGHT01",
+        "ODEKAKE_TEXT_NIGHT01", "NAME_STORY_0",       "ENDING01",          "ENDING02",
+        "KUJI_COMMENT00",       "KUJI_COMMENT01",     "KUJI_COMMENT10",    "KUJI_COMMENT11",
+        "CHARA_DROP_COMMENT01"};
+    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    for (int i = 43; i <= 64; ++i) keys.push_back("CHARA_DROP_COMMENT" + two(i));
+    for (int i = 1; i <= 7; ++i) keys.push_back("LocalNotificationMessage" + two(i));
+    for (int i = 0; i <= 13; ++i) keys.push_back("MONOLOGUE" + two(i));
+
+    std::string chara =
+        "NAME\tCREATE_POINT\tWEIGHT\tDROP_COIN_NUM\tDROP_COMMENT_KEY\tIS_LOCK\tIS_MOB\n";
+    for (int i = 0; i < 17; ++i) {
+        const bool mob = i >= 15;
+        const std::string name = mob ? (i == 15 ? "モブ男" : "モブ女") : "C" + std::to_string(i);
+        chara +=
+            Join({name, "-1", "10", "1", "CHARA_DROP_COMMENT01", "FALSE", mob ? "TRUE" : "FALSE"});
+        if (!mob) {
+            keys.push_back("NAME_CHARA" + two(i + 1));
+            keys.push_back("CHAR_INFO" + two(i + 1));
+            files["tables/StoryData/" + two(i) + "-" + name + ".tsv"] =
+                "STORYID\tFACE\tTALKER\tMESSAGE\n" +
+                (i == 0 ? Join({"1", "普通", "C0", "やあ"}) + Join({"1", "笑う", "C0", "またね"})
+                        : std::string());
+        }
+    }
+    files["tables/CharaParam.tsv"] = chara;
+    files["tables/PlaceParam.tsv"] =
+        "PLACE\tWEIGHT\tCATEGORY\tTIME\tVISITABLE\tCROWN\tLOTTERY\tIS_HOME\n" +
+        Join({"家", "10", "HOME", "10", "TRUE", "", "0", "TRUE"}) +
+        Join({"浜", "10", "SEA", "30", "TRUE", "1,2", "1", "FALSE"});
+    files["tables/ItemParam.tsv"] =
+        "TYPE\tINSHOP\tUSENUM\tPRICE\tCATEGORY\tTIME\tEVENT\tSPECIAL\tADD_WEIGHT\tCOMMENT\n" +
+        Join({"FOOD", "TRUE", "1", "100", "", "10", "", "", "0", ""});
+    files["tables/CollectionParam.tsv"] =
+        "TYPE\tSUBTYPE\tRARITY\tCOMMENT\n" + Join({"FOOD", "", "1", ""});
+    files["tables/KujiPrizeParam.tsv"] = "PRIZE_ID\tITEM_ID\tITEM_NUM\n" + Join({"0", "0", "1"});
+    files["tables/OdekakeEventParam.tsv"] =
+        "PLACE\tIMAGE_ID\tREPEAT\tNEED_EVENT_ID\tNEED_STORY_EVENT_CHAR\tNEED_STORY_EVENT_"
+        "ID\tNEEDITEM\t"
+        "WEIGHT\tCOLLECTION\tADD_PLACE\tNUM_OF_EVENT_EXECUTE\tEXEC_STORY_CHAR\tEXEC_STORY_"
+        "ID\tCOMMENT\n" +
+        Join({"浜", "1", "FALSE", "-1", "C0", "1", "-1", "10", "0", "", "0", "", "-1", ""});
+    files["tables/NightEventParam.tsv"] =
+        "PLACE\tIMAGE_ID\tNOON_NEED_EVENT_ID\tNIGHT_NEED_EVENT_ID\tDAY_START\tDAY_"
+        "END\tCOLLECTION\n" +
+        Join({"家", "1", "-1", "-1", "1", "31", "-1"});
+    files["tables/StoryEventParam.tsv"] =
+        "CHARA\tSTORY_ID\tPLACE\tIMAGE_PLACE\tORDER\tDAY_START\tDAY_END\tNEED_PHOTO_POINT\t"
+        "NEED_STORY_EVENT_ID\tNEED_OMOIDE_EVENT_ID_NOON\tNEED_OMOIDE_EVENT_ID_NIGHT\tITEM\tITEM_"
+        "NUM\t"
+        "COLLECTION\tADD_CHARA\tADD_PLACE\tAFTER_OMOIDE_EVENT_ID\tIS_MAIN\tIS_NIGHT\tIS_SECOND\n" +
+        Join({"C0", "1", "浜", "浜", "0",  "1",  "31", "0",    "-1,-1", "0",
+              "-1", "0", "1",  "-1", "C1", "浜", "-1", "TRUE", "FALSE", "FALSE"});
+    files["tables/StoryTitleTable.tsv"] = "id\tname\n" + Join({"1", "C0"});
+    std::string constants = "name\tvalue\tcomment\n";
+    for (const char* name :
+         {"startMoney", "startLotteryTicket", "startMagicClock", "moneyMax", "lotteryTicketMax",
+          "magicalClockMax", "coinValue", "dayMax", "createCustomerMax", "itemMax",
+          "needLotteryTicketNum", "odekakeCheckSpan", "quickWeightAfterAd", "moneyWeightAfterAd",
+          "kujiWeightAfterAd", "clownCoinValue0", "clownCoinValue1"}) {
+        constants += Join({name, "1", ""});
+    }
+    files["tables/ConstantParam.tsv"] = constants;
+
+    std::string anims = "NAME\tFRAME1\tSPAN1\tFRAME2\tSPAN2\n";
+    for (std::string name : {"main02Character01",    "main01Character02",    "main02Character03",
+                             "main01Character04",    "main01Character05",    "main02Character06",
+                             "main02Character07",    "main02Character08",    "main02Character09",
+                             "main01Character10",    "main01Character11",    "main01Character12",
+                             "main02Character13",    "main01Character14",    "main01Character15",
+                             "main01Character16_01", "main01Character16_02", "main01Character17_01",
+                             "main01Character17_02", "main01Character04_01", "main01Character04_02",
+                             "main01Character05_01", "main01Character05_02"}) {
+        anims += Join({name, "1", "0.5", "2", "0.5"});
+    }
+    for (int i = 1; i <= 15; ++i) anims += Join({"CharacterList" + two(i), "1", "0.5"});
+    files["tables/キャラアニメーション設定.tsv"] = anims;
+
+    std::string texts = "ID\tJPN\tJPN_memo\n";
+    for (const std::string& key : keys) texts += Join({key, "テキスト", ""});
+    files["texts/00-common.tsv"] = texts;
+    files["texts/01-more.tsv"] = "ID\tJPN\tJPN_memo\n";
+    return files;
+}
+
+class DataCheckTest : public testing::Test {
+  protected:
+    void Write(const std::map<std::string, std::string>& files) {
+        for (const auto& [relative, text] : files) {
+            std::filesystem::create_directories((dir.path() / relative).parent_path());
+            std::ofstream(dir.path() / relative, std::ios::binary) << text;
+        }
+    }
+    std::string Findings() {
+        std::string all;
+        for (const auto& line : DataCheck::Run(dir.path())) all += line + "\n";
+        return all;
+    }
+    TempDir dir;
+};
+
+TEST_F(DataCheckTest, CleanDataHasNoFindings) {
+    Write(CleanData());
+    EXPECT_EQ(Findings(), "");
+}
+
+struct Fault {
+    const char* file;
+    const char* find;  // replaced in the file's text ("" appends)
+    const char* replace;
+    const char* finding;  // part of the expected finding
+};
+
+class DataCheckFault : public DataCheckTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(DataCheckFault, IsReported) {
+    const Fault& f = GetParam();
+    auto files = CleanData();
+    std::string& text = files.at(f.file);
+    if (*f.find == '\0') {
+        text += f.replace;
+    } else {
+        ASSERT_NE(text.find(f.find), std::string::npos) << f.find;
+        text.replace(text.find(f.find), std::string(f.find).size(), f.replace);
+    }
+    Write(files);
+    const std::string findings = Findings();
+    EXPECT_NE(findings.find(f.finding), std::string::npos) << findings;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DataCheckFault,
+    testing::Values(
+        // Cells that do not parse, with file, line and column.
+        Fault{"tables/CharaParam.tsv", "C3\t-1", "C3\tx", "CharaParam.tsv:5:2: CREATE_POINT: 'x'"},
+        Fault{"tables/PlaceParam.tsv", "TRUE\t1,2", "TRUE\t1;2", "PlaceParam.tsv:3:6: CROWN"},
+        // Names that match nothing.
+        Fault{"tables/OdekakeEventParam.tsv", "浜\t1\tFALSE", "沖\t1\tFALSE",
+              "OdekakeEventParam.tsv:2: PLACE '沖' is not a place"},
+        Fault{"tables/StoryEventParam.tsv", "\tC1\t", "\tC99\t",
+              "StoryEventParam.tsv:2: ADD_CHARA 'C99' is not a character"},
+        Fault{"tables/StoryTitleTable.tsv", "C0", "C00", "name 'C00' is not a character"},
+        // Ids out of range.
+        Fault{"tables/KujiPrizeParam.tsv", "0\t0\t1", "0\t5\t1",
+              "ITEM_ID 5 is not a row of ItemParam"},
+        Fault{"tables/OdekakeEventParam.tsv", "10\t0\t", "10\t3\t",
+              "COLLECTION 3 is not a row of CollectionParam"},
+        Fault{"tables/StoryEventParam.tsv", "-1,-1", "-1,4", "NEED_STORY_EVENT_ID 4 is not a row"},
+        // Conversations and their rows.
+        Fault{"tables/StoryEventParam.tsv", "C0\t1\t", "C0\t2\t",
+              "STORY_ID 2 is not a conversation of C0's StoryData sheet"},
+        Fault{"tables/StoryData/00-C0.tsv", "", "2\t普通\tC0\tもう一つ\n",
+              "00-C0.tsv:4: conversation 2 has no StoryEventParam row"},
+        Fault{"tables/StoryTitleTable.tsv", "1\tC0", "7\tC0",
+              "conversation 1 has no StoryTitleTable row"},
+        Fault{"tables/StoryData/00-C0.tsv", "またね", "", "conversation 1 ends with an empty line"},
+        Fault{"tables/OdekakeEventParam.tsv", "C0\t1\t-1", "C0\t5\t-1",
+              "NEED_STORY_EVENT_ID 5 of C0 has no StoryEventParam row"},
+        // Texts and constants.
+        Fault{"tables/CharaParam.tsv", "CHARA_DROP_COMMENT01\tFALSE\tTRUE", "NO_SUCH\tFALSE\tTRUE",
+              "no JPN text \"NO_SUCH\""},
+        Fault{"texts/01-more.tsv", "", "ENDING01\t重複\t\n", "the ID 'ENDING01' is given twice"},
+        Fault{"texts/00-common.tsv", "ID\tJPN", "ID\tENG", "the header names no language JPN"},
+        Fault{"tables/ConstantParam.tsv", "", "dayMax\t30\t\n", "the name 'dayMax' is given twice"},
+        Fault{"tables/PlaceParam.tsv", "1,2", "1,2,3", "no constant 'clownCoinValue2'"},
+        // The roster and the animations.
+        Fault{"tables/CharaParam.tsv", "モブ女", "C16", "a named character after a passer-by row"},
+        Fault{"tables/キャラアニメーション設定.tsv", "CharacterList15", "CharacterList16",
+              "no animation 'CharacterList15'"},
+        Fault{"tables/キャラアニメーション設定.tsv", "", "Lonely\n", "'Lonely' has no frames"}));
+
+TEST_F(DataCheckTest, AMissingTableIsAFindingAndTheRestIsStillChecked) {
+    auto files = CleanData();
+    files.erase("tables/ItemParam.tsv");
+    files.at("tables/OdekakeEventParam.tsv")
+        .replace(files.at("tables/OdekakeEventParam.tsv").find("浜\t1"), 4, "沖\t1");
+    Write(files);
+    const std::string findings = Findings();
+    EXPECT_NE(findings.find("ItemParam.tsv: cannot open the table"), std::string::npos);
+    EXPECT_NE(findings.find("PLACE '沖'"), std::string::npos);
+}
+
+// The tool's exit codes: 0 clean, 1 findings, 2 bad arguments.
+int RunTool(const std::string& arguments) {
+    const std::string command = std::string(MISESAKI_BINARY_DIR) + "/tools/datacheck/datacheck " +
+                                arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(DataCheckTest, TheToolsExitCodeTellsTheOutcome) {
+    Write(CleanData());
+    EXPECT_EQ(RunTool(dir.path().string()), 0);
+    std::ofstream(dir.path() / "tables" / "KujiPrizeParam.tsv")
+        << "PRIZE_ID\tITEM_ID\tITEM_NUM\n0\t9\t1\n";
+    EXPECT_EQ(RunTool(dir.path().string()), 1);
+    EXPECT_EQ(RunTool(""), 2);
+    EXPECT_EQ(RunTool((dir.path() / "none").string()), 2);
+}
+
+}  // namespace

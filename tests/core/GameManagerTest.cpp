@@ -1,0 +1,240 @@
+#include "core/GameManager.h"
+
+#include "CoreScene.h"
+#include "core/ConstantParam.h"
+#include "core/LocalizeManager.h"
+#include "core/NotificationRecorder.h"
+#include "core/SaveManager.h"
+#include "core/SoundManager.h"
+#include "engine/Application.h"
+#include "engine/AudioRecorder.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+
+namespace {
+
+std::shared_ptr<const Entity_ConstantParam> Constants() {
+    auto table = std::make_shared<Entity_ConstantParam>();
+    for (auto [name, value] : std::vector<std::pair<const char*, float>>{{"startMoney", 300},
+                                                                         {"startLotteryTicket", 5},
+                                                                         {"startMagicClock", 1},
+                                                                         {"moneyMax", 1000},
+                                                                         {"lotteryTicketMax", 99},
+                                                                         {"magicalClockMax", 10},
+                                                                         {"coinValue", 3}}) {
+        table->list.push_back({name, value, ""});
+    }
+    return table;
+}
+
+std::shared_ptr<const Entity_LocalizeText> Reminders() {
+    auto texts = std::make_shared<Entity_LocalizeText>();
+    Entity_LocalizeText::Sheet sheet{"common", {{"ID", {"JPN", "JPN_memo"}}}};
+    for (int i = 1; i <= 7; ++i) {
+        std::string key = "LocalNotificationMessage0" + std::to_string(i);
+        sheet.list.push_back({key, {"msg" + std::to_string(i), ""}});
+    }
+    texts->sheets.push_back(sheet);
+    return texts;
+}
+
+class GameManagerTest : public CoreScene {
+  protected:
+    GameManagerTest() {
+        auto owned = std::make_unique<engine::AudioRecorder>();
+        audio = owned.get();
+        engine::Audio::Install(std::move(owned));
+        Add<SaveManager>("SaveManager");
+        Add<ConstantParam>("ConstantParam")->SetTable(Constants());
+        Add<LocalizeManager>("LocalizeManager")->SetTable(Reminders());
+        Add<SoundManager>("SoundManager");
+        notifications = Add<NotificationRecorder>("LocalNotification");
+    }
+    ~GameManagerTest() override { engine::Audio::Install(nullptr); }
+
+    // The game manager after its first frame (the start-up load has run).
+    GameManager* Started() {
+        GameManager* game = Add<GameManager>("GameManager");
+        Frame();
+        return game;
+    }
+    std::vector<int> ScheduledTags() const {
+        std::vector<int> tags;
+        for (const auto& [tag, _] : notifications->scheduled()) tags.push_back(tag);
+        return tags;
+    }
+
+    engine::AudioRecorder* audio = nullptr;
+    NotificationRecorder* notifications = nullptr;
+};
+
+TEST_F(GameManagerTest, AFirstStartHoldsTheStartConstants) {
+    GameManager* game = Started();
+    EXPECT_TRUE(game->loaded);
+    EXPECT_EQ(game->nowCoin, 300);
+    EXPECT_EQ(game->nowLotteryTicket, 5);
+    EXPECT_EQ(game->nowMagicClock, 1);
+    EXPECT_TRUE(Logged("<color=yellow>セーブが最後までいってないか初起動です</color>"));
+    EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+    EXPECT_EQ(engine::Time::vSyncCount(), 0);
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+}
+
+TEST_F(GameManagerTest, ASavedGameLoadsItsCounts) {
+    store.SetInt("gameManager_nowCoin", 12);
+    store.SetInt("gameManager_nowLotteryTicket", 34);
+    store.SetInt("gameManager_nowMagicalClock", 5);
+    store.SetString("LastSave", "True");
+    GameManager* game = Started();
+    EXPECT_EQ(game->nowCoin, 12);
+    EXPECT_EQ(game->nowLotteryTicket, 34);
+    EXPECT_EQ(game->nowMagicClock, 5);
+    EXPECT_TRUE(Logged("<color=yellow>LastSaveフラグ : True</color>"));
+}
+
+struct Cap {
+    void (GameManager::*add)(int);
+    int GameManager::*count;
+    int cap;
+};
+
+class GameManagerCaps : public GameManagerTest, public testing::WithParamInterface<Cap> {};
+
+TEST_P(GameManagerCaps, AddingStopsAtTheCapAndSpendingHasNoFloor) {
+    const Cap& c = GetParam();
+    GameManager* game = Started();
+    (game->*c.add)(c.cap * 2);
+    EXPECT_EQ(game->*c.count, c.cap);
+    (game->*c.add)(1);
+    EXPECT_EQ(game->*c.count, c.cap);
+    (game->*c.add)(-c.cap - 7);
+    EXPECT_EQ(game->*c.count, -7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, GameManagerCaps,
+    testing::Values(Cap{&GameManager::AddCoin, &GameManager::nowCoin, 1000},
+                    Cap{&GameManager::AddLotteryTicket, &GameManager::nowLotteryTicket, 99},
+                    Cap{&GameManager::AddMagicalClock, &GameManager::nowMagicClock, 10}));
+
+TEST_F(GameManagerTest, ACollectedCoinIsWorthTheCoinValue) {
+    GameManager* game = Started();
+    game->AddMoneyFromCoin();
+    EXPECT_EQ(game->nowCoin, 303);
+    game->AddLotteryTicketFromCoin();
+    EXPECT_EQ(game->nowLotteryTicket, 6);
+}
+
+TEST_F(GameManagerTest, PausingSavesEverythingFlushesAndSchedulesReminders) {
+    GameManager* game = Started();
+    game->AddCoin(50);
+    engine::Application::NotifyPause(true);
+    EXPECT_TRUE(game->isBackGround);
+    EXPECT_EQ(store.GetInt("gameManager_nowCoin"), 350);
+    EXPECT_EQ(store.GetInt("gameManager_nowLotteryTicket"), 5);
+    EXPECT_EQ(store.GetInt("gameManager_nowMagicalClock"), 1);
+    EXPECT_EQ(store.GetString("LastSave"), "True");
+    EXPECT_EQ(store.flushes, 1);
+    EXPECT_EQ(ScheduledTags(), (std::vector<int>{0, 2, 3, 4, 5}));
+    EXPECT_EQ(notifications->scheduled().at(0).message, "msg7");
+    EXPECT_EQ(notifications->scheduled().at(0).seconds, 3600);
+    EXPECT_EQ(notifications->scheduled().at(3).message, "msg3");
+    EXPECT_EQ(notifications->scheduled().at(3).seconds, 172800);
+    EXPECT_EQ(notifications->scheduled().at(5).seconds, 604800);
+
+    engine::Application::NotifyPause(false);
+    EXPECT_FALSE(game->isBackGround);
+    EXPECT_TRUE(notifications->scheduled().empty());
+}
+
+TEST_F(GameManagerTest, NothingIsWrittenWhileTheTutorialRuns) {
+    GameManager* game = Started();
+    game->isTutorial = true;
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyQuit();
+    EXPECT_FALSE(store.HasKey("LastSave"));
+    EXPECT_FALSE(store.HasKey("gameManager_nowCoin"));
+    EXPECT_EQ(store.flushes, 0);
+}
+
+TEST_F(GameManagerTest, ASaveBeforeTheLoadIsLoggedAndGoesAhead) {
+    GameManager* game = Add<GameManager>("GameManager");
+    game->AllSave();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0],
+              "ロード関数より先にセーブ関数が呼ばれてます（ロードの中で初期化してるものがあるので危"
+              "険！）");
+    EXPECT_EQ(store.GetString("LastSave"), "True");
+}
+
+TEST_F(GameManagerTest, RemindersSwitchedOffAreNotScheduledButStillCancelled) {
+    store.SetString("isPushNotifySend", "False");
+    Started();
+    engine::Application::NotifyPause(true);
+    EXPECT_TRUE(notifications->scheduled().empty());
+    notifications->ClearRequests();
+    engine::Application::NotifyPause(false);
+    ASSERT_EQ(notifications->requests().size(), 7u);
+    for (int tag = 0; tag < 7; ++tag) {
+        EXPECT_EQ(notifications->requests()[tag].kind, NotificationRecorder::Request::Kind::Cancel);
+        EXPECT_EQ(notifications->requests()[tag].tag, tag);
+    }
+}
+
+TEST_F(GameManagerTest, TheStartCancelsEveryPendingReminder) {
+    notifications->addLocalNotification("old", 4, 100);
+    Started();
+    EXPECT_TRUE(notifications->scheduled().empty());
+}
+
+TEST_F(GameManagerTest, QuittingSavesAndSchedules) {
+    GameManager* game = Started();
+    game->AddMagicalClock(2);
+    engine::Application::NotifyQuit();
+    EXPECT_EQ(store.GetInt("gameManager_nowMagicalClock"), 3);
+    EXPECT_EQ(ScheduledTags().size(), 5u);
+}
+
+TEST_F(GameManagerTest, TheBackKeyShowsTheBackToTitleWindow) {
+    GameManager* game = Started();
+    auto* window = engine::GameObject::Create("Canvas-backTitle");
+    window->SetActive(false);
+    game->backTitle = window;
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_FALSE(window->activeSelf());  // shown on the release, not the press
+    Frame();
+    EXPECT_TRUE(window->activeSelf());
+}
+
+TEST_F(GameManagerTest, BackTitleMarksTheReturnAndSaves) {
+    GameManager* game = Started();
+    game->BackTitle();
+    EXPECT_EQ(store.GetString("backTitle"), "True");
+    EXPECT_EQ(store.GetString("LastSave"), "True");
+    EXPECT_EQ(store.flushes, 1);
+}
+
+TEST_F(GameManagerTest, ButtonPressFeedbackBouncesBackToItsScale) {
+    Started();
+    auto* button = engine::GameObject::Create("BUTTON_ok");
+    GameManager::TapDownButtonMove(button, 2.0f);
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 2.2f);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(button->transform()->localScale().z, 2.0f);
+}
+
+TEST_F(GameManagerTest, TheMagicalClockSoundIsAOneShot) {
+    GameManager* game = Started();
+    int heard = 0;
+    game->magicalClockSound.AddListener([&] { ++heard; });
+    game->SetMagicalClockSound();
+    game->magicalClockSound.Invoke();
+    EXPECT_EQ(heard, 0);
+    ASSERT_FALSE(audio->entries().empty());
+    EXPECT_EQ(audio->entries().back().clip, "MAGICAL_CLOCK");
+}
+
+}  // namespace
