@@ -11,7 +11,6 @@ constexpr int kColumns = 16;
 constexpr int kCell = 128;
 constexpr int kThumb = 112;
 constexpr int kLabel = 22;
-constexpr const char* kFile = "contact_sheet.png";
 
 }  // namespace
 

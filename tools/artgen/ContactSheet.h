@@ -18,6 +18,9 @@ public:
     ContactSheet(std::filesystem::path assetsRoot, const TextFont& font)
         : root_(std::move(assetsRoot)), font_(font) {}
 
+    // The sheet's file, relative to the assets folder.
+    static constexpr const char* kFile = "contact_sheet.png";
+
     void write(const std::vector<PictureJob>& jobs, const std::vector<std::string>& digests,
                assetkit::OutputCache& cache) const;
 

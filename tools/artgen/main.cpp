@@ -118,6 +118,7 @@ int run(const Options& options) {
         runner.removeStale(jobs);
         std::set<std::string> kept;
         for (const auto& job : jobs) kept.insert(artgen::JobRunner::relativePath(job));
+        kept.insert(artgen::ContactSheet::kFile);
         cache.keepOnly(kept);
         assetkit::AssetManifest::writeSection(options.out, "pictures",
                                               artgen::JobRunner::manifest(jobs));
