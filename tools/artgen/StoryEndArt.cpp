@@ -18,15 +18,15 @@ void paintLogo(Canvas& c, const ArtContext& context) {
     double w = c.width(), h = c.height();
     const char* const kLetters[] = {"み", "せ", "さ", "き", "の", "夏"};
     const char* const kColors[] = {"#F28C6C", "#F2B84B", "#6CC3A8", "#5FA8E0", "#B89AE0", "#F2706C"};
-    double x = w * 0.09;
+    double x = w * 0.05;
     for (int i = 0; i < 6; ++i) {
-        double size = i == 5 ? h * 0.5 : h * 0.36;
+        double size = i == 5 ? h * 0.44 : h * 0.32;
         double y = h * 0.62 + (i % 2 ? -h * 0.04 : h * 0.02) + (i == 5 ? h * 0.06 : 0);
         context.text.draw(c, kLetters[i], x, y, size, hex(kColors[i]), TextFont::Align::Left,
                           hex("#FFFFFF"), size * 0.12);
-        x += i == 4 ? size * 0.92 : size * 0.88;
+        x += size * 0.92;
     }
-    context.emoji.draw(c, U'🎐', w * 0.9, h * 0.2, h * 0.3);
+    context.emoji.draw(c, U'🎐', w * 0.93, h * 0.14, h * 0.22);
     MangaMarks::sparkle(c, w * 0.06, h * 0.2, h * 0.07, hex("#FFD45C"));
     context.text.draw(c, "〜 駄菓子屋の八月 〜", w / 2, h * 0.92, h * 0.1, hex("#6B4A3A"),
                       TextFont::Align::Center, hex("#FFFFFF"), 3);
