@@ -1,0 +1,125 @@
+#include "GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+
+namespace {
+
+// Runs a driver step; a step that cannot be taken fails the test.
+template <class Step>
+bool Try(const char* what, Step step) {
+    try {
+        step();
+        return true;
+    } catch (const DriverError& e) {
+        ADD_FAILURE() << what << ": " << e.what();
+        return false;
+    }
+}
+
+}  // namespace
+
+GameHarness::GameHarness(std::filesystem::path scenes)
+    : store_(std::make_shared<engine::MemoryStore>()), driver_([store = store_] { return store; }) {
+    if (!scenes.empty()) driver_.SetSceneFolder(std::move(scenes));
+    logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& m) {
+        if (type == engine::LogType::Error) errors_.push_back(m);
+    });
+    SetDevelopmentBuild(false);
+    SetClock(DefaultStart());
+    Seed(kDefaultSeed);
+}
+
+GameHarness::~GameHarness() {
+    engine::Debug::RemoveListener(logListener_);
+    engine::Clock::UseRealTime();
+}
+
+engine::LocalDateTime GameHarness::DefaultStart() {
+    engine::LocalDateTime when;
+    when.year = 2026;
+    when.month = 8;
+    when.day = 1;
+    when.hour = 10;
+    return when;
+}
+
+bool GameHarness::Launch(const std::string& scene) {
+    lastScene_ = scene;
+    return Try("Launch", [&] { driver_.Launch(scene); });
+}
+
+bool GameHarness::Quit() {
+    return Try("Quit", [&] { driver_.Quit(); });
+}
+
+bool GameHarness::Relaunch() {
+    return Quit() && Launch(lastScene_);
+}
+
+bool GameHarness::Frames(int count) {
+    return Try("Frames", [&] { driver_.Frames(count); });
+}
+
+bool GameHarness::Wait(double seconds) {
+    return Try("Wait", [&] { driver_.Wait(seconds); });
+}
+
+bool GameHarness::Tap(std::string_view path) {
+    return Try("Tap", [&] { driver_.Tap(path); });
+}
+
+bool GameHarness::Press(engine::Vector2 point) {
+    return Try("Press", [&] { driver_.Press(point); });
+}
+
+bool GameHarness::Release(engine::Vector2 point) {
+    return Try("Release", [&] { driver_.Release(point); });
+}
+
+bool GameHarness::Move(engine::Vector2 point) {
+    return Try("Move", [&] { driver_.Move(point); });
+}
+
+bool GameHarness::Back() {
+    return Try("Back", [&] { driver_.Back(); });
+}
+
+bool GameHarness::Away(double seconds) {
+    return Try("Away", [&] { driver_.Away(seconds); });
+}
+
+void GameHarness::AdvanceClock(double seconds) {
+    Try("AdvanceClock", [&] { driver_.AdvanceClock(seconds); });
+}
+
+void GameHarness::SetClock(const engine::LocalDateTime& when) {
+    engine::Clock::SetDateTime(when);
+}
+
+void GameHarness::Seed(std::uint32_t seed) {
+    driver_.Seed(seed);
+}
+
+void GameHarness::SetDevelopmentBuild(bool on) {
+    engine::Debug::SetDebugBuild(on);
+}
+
+engine::StateDump::Json GameHarness::Value(const std::string& pointer) const {
+    const engine::StateDump::Json dump = Dump();
+    try {
+        return dump.at(engine::StateDump::Json::json_pointer(pointer));
+    } catch (const engine::StateDump::Json::exception& e) {
+        ADD_FAILURE() << "Value(" << pointer << "): " << e.what();
+        return nullptr;
+    }
+}
+
+engine::GameObject* GameHarness::Find(std::string_view path) const {
+    engine::GameObject* found = nullptr;
+    Try("Find", [&] { found = &driver_.Find(path); });
+    return found;
+}
