@@ -144,7 +144,7 @@ SqliteStore::Statement SqliteStore::Prepare(const char* sql) const {
 }
 
 void SqliteStore::Execute(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot use");
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot open");
 }
 
 bool SqliteStore::TryExecute(const char* sql, const char* what) {
