@@ -102,12 +102,22 @@ void Application::RemoveListener(int id) {
     std::erase_if(state().listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-bool Application::isFocused() { return state().focused; }
-bool Application::isPaused() { return state().paused; }
+bool Application::isFocused() {
+    return state().focused;
+}
+bool Application::isPaused() {
+    return state().paused;
+}
 
-void Application::Quit() { state().quitRequested = true; }
-bool Application::quitRequested() { return state().quitRequested; }
-void Application::ClearQuitRequest() { state().quitRequested = false; }
+void Application::Quit() {
+    state().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return state().quitRequested;
+}
+void Application::ClearQuitRequest() {
+    state().quitRequested = false;
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsSafeLink(url)) {
@@ -119,7 +129,9 @@ bool Application::OpenURL(const std::string& url) {
     return OpenWithDesktop(url);
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { state().opener = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+    state().opener = std::move(opener);
+}
 
 std::filesystem::path Application::temporaryCachePath() {
     std::filesystem::path folder =

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     enum class Event { Pause, Resume, FocusGained, FocusLost, Quit };
     using Listener = std::function<void(Event)>;
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     explicit AsyncOperation(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
     const std::string& sceneName() const { return sceneName_; }
@@ -20,7 +20,7 @@ public:
     // done and nothing was activated.
     const std::string& error() const { return error_; }
 
-private:
+  private:
     friend class SceneManager;
 
     std::string sceneName_;

@@ -7,16 +7,16 @@
 namespace engine {
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
-public:
+  public:
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size) { size_ = size; }
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     bool ContainsLocal(Vector2 local) const override;
 
-private:
+  private:
     Vector2 size_ = {1.0f, 1.0f};
 };
 

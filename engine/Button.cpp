@@ -12,11 +12,16 @@ namespace engine {
 namespace {
 
 bool ReadArgument(const nlohmann::json& value, CallArgument& out) {
-    if (value.is_null()) out = std::monostate{};
-    else if (value.is_boolean()) out = value.get<bool>();
-    else if (value.is_number()) out = value.get<double>();
-    else if (value.is_string()) out = value.get<std::string>();
-    else return false;
+    if (value.is_null())
+        out = std::monostate{};
+    else if (value.is_boolean())
+        out = value.get<bool>();
+    else if (value.is_number())
+        out = value.get<double>();
+    else if (value.is_string())
+        out = value.get<std::string>();
+    else
+        return false;
     return true;
 }
 
@@ -41,26 +46,33 @@ void Button::OnPointerDown(const PointerEventData&) {
     hovered_ = true;
 }
 
-void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Button::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+}
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) onClick_.Invoke();
 }
 
-void Button::OnPointerEnter(const PointerEventData&) { hovered_ = true; }
+void Button::OnPointerEnter(const PointerEventData&) {
+    hovered_ = true;
+}
 
-void Button::OnPointerExit(const PointerEventData&) { hovered_ = false; }
+void Button::OnPointerExit(const PointerEventData&) {
+    hovered_ = false;
+}
 
-void Button::OnDisable() { pressed_ = hovered_ = false; }
+void Button::OnDisable() {
+    pressed_ = hovered_ = false;
+}
 
 void Button::ReadFields(ComponentReader& reader) {
     interactable_ = reader.Bool("interactable", interactable_);
     normalColor_ = reader.ColorValue("normalColor", normalColor_);
     pressedColor_ = reader.ColorValue("pressedColor", pressedColor_);
     disabledColor_ = reader.ColorValue("disabledColor", disabledColor_);
-    reader.Object("targetGraphic", [this](GameObject* go) {
-        targetGraphic_ = go->GetComponent<Graphic>();
-    });
+    reader.Object("targetGraphic",
+                  [this](GameObject* go) { targetGraphic_ = go->GetComponent<Graphic>(); });
     const nlohmann::json& calls = reader.Raw("onClick");
     if (calls.is_null()) return;
     if (!calls.is_array()) {

@@ -20,7 +20,7 @@ class Button : public Cloneable<Button>,
                public IPointerClickHandler,
                public IPointerEnterHandler,
                public IPointerExitHandler {
-public:
+  public:
     Event& onClick() { return onClick_; }
     const Event& onClick() const { return onClick_; }
 
@@ -50,10 +50,10 @@ public:
     void ReadFields(ComponentReader& reader) override;
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     Event onClick_;
     bool interactable_ = true;
     Ref<Graphic> targetGraphic_;

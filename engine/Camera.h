@@ -15,7 +15,7 @@
 namespace engine {
 
 class Camera : public Cloneable<Camera> {
-public:
+  public:
     static constexpr float kDesignWidth = 640.0f;
     static constexpr float kDesignHeight = 1136.0f;
 
@@ -44,7 +44,7 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-private:
+  private:
     bool orthographic_ = true;
     float orthographicSize_ = kDesignHeight * 0.5f;
     float fieldOfView_ = 60.0f;

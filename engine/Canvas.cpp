@@ -11,14 +11,18 @@ void Canvas::ReadFields(ComponentReader& reader) {
     sortingOrder_ = reader.Int("sortingOrder", sortingOrder_);
     overrideSorting_ = reader.Bool("overrideSorting", overrideSorting_);
     std::string mode = reader.String("renderMode", "");
-    if (mode == "ScreenSpaceOverlay") renderMode_ = RenderMode::ScreenSpaceOverlay;
-    else if (mode == "ScreenSpaceCamera") renderMode_ = RenderMode::ScreenSpaceCamera;
-    else if (!mode.empty()) reader.Error("unknown renderMode \"" + mode + "\"");
-    reader.Object("worldCamera", [this](GameObject* go) {
-        worldCamera_ = go->GetComponent<Camera>();
-    });
+    if (mode == "ScreenSpaceOverlay")
+        renderMode_ = RenderMode::ScreenSpaceOverlay;
+    else if (mode == "ScreenSpaceCamera")
+        renderMode_ = RenderMode::ScreenSpaceCamera;
+    else if (!mode.empty())
+        reader.Error("unknown renderMode \"" + mode + "\"");
+    reader.Object("worldCamera",
+                  [this](GameObject* go) { worldCamera_ = go->GetComponent<Camera>(); });
 }
 
-void Canvas::OnCloned(const CloneMap& map) { worldCamera_ = map.Remap(worldCamera_); }
+void Canvas::OnCloned(const CloneMap& map) {
+    worldCamera_ = map.Remap(worldCamera_);
+}
 
 }  // namespace engine

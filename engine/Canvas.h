@@ -14,7 +14,7 @@ namespace engine {
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Cloneable<Canvas> {
-public:
+  public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
@@ -29,7 +29,7 @@ public:
     void ReadFields(ComponentReader& reader) override;
     void OnCloned(const CloneMap& map) override;
 
-private:
+  private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CanvasGroup : public Cloneable<CanvasGroup> {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
     bool interactable() const { return interactable_; }
@@ -21,7 +21,7 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

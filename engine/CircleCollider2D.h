@@ -7,16 +7,16 @@
 namespace engine {
 
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float radius) { radius_ = radius; }
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     bool ContainsLocal(Vector2 local) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -52,16 +52,20 @@ std::int64_t RealTicks() {
     std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    std::int64_t unixTicks = micros * 10 + static_cast<std::int64_t>(local.tm_gmtoff) *
-                                               Clock::kTicksPerSecond;
+    std::int64_t unixTicks =
+        micros * 10 + static_cast<std::int64_t>(local.tm_gmtoff) * Clock::kTicksPerSecond;
     return unixTicks + kUnixEpochDays * kTicksPerDay;
 }
 
 }  // namespace
 
-std::int64_t Clock::NowTicks() { return state().manual ? state().ticks : RealTicks(); }
+std::int64_t Clock::NowTicks() {
+    return state().manual ? state().ticks : RealTicks();
+}
 
-LocalDateTime Clock::Now() { return ToDateTime(NowTicks()); }
+LocalDateTime Clock::Now() {
+    return ToDateTime(NowTicks());
+}
 
 void Clock::SetTicks(std::int64_t ticks) {
     ClockState& s = state();
@@ -70,7 +74,9 @@ void Clock::SetTicks(std::int64_t ticks) {
     s.carry = 0.0;
 }
 
-void Clock::SetDateTime(const LocalDateTime& when) { SetTicks(ToTicks(when)); }
+void Clock::SetDateTime(const LocalDateTime& when) {
+    SetTicks(ToTicks(when));
+}
 
 void Clock::Advance(double seconds) {
     ClockState& s = state();
@@ -82,11 +88,17 @@ void Clock::Advance(double seconds) {
     if (s.ticks < 0) s.ticks = 0;
 }
 
-void Clock::SetFollowsFrames(bool follows) { state().followsFrames = follows; }
+void Clock::SetFollowsFrames(bool follows) {
+    state().followsFrames = follows;
+}
 
-void Clock::UseRealTime() { state() = ClockState{}; }
+void Clock::UseRealTime() {
+    state() = ClockState{};
+}
 
-bool Clock::isManual() { return state().manual; }
+bool Clock::isManual() {
+    return state().manual;
+}
 
 void Clock::OnFrame(float unscaledDt) {
     if (state().manual && state().followsFrames && unscaledDt > 0.0f) Advance(unscaledDt);
@@ -108,11 +120,11 @@ LocalDateTime Clock::ToDateTime(std::int64_t ticks) {
 }
 
 std::int64_t Clock::ToTicks(const LocalDateTime& when) {
-    std::int64_t days =
-        DaysFromCivil(when.year, static_cast<unsigned>(when.month), static_cast<unsigned>(when.day)) +
-        kUnixEpochDays;
-    std::int64_t seconds = static_cast<std::int64_t>(when.hour) * 3600 + when.minute * 60 +
-                           when.second;
+    std::int64_t days = DaysFromCivil(when.year, static_cast<unsigned>(when.month),
+                                      static_cast<unsigned>(when.day)) +
+                        kUnixEpochDays;
+    std::int64_t seconds =
+        static_cast<std::int64_t>(when.hour) * 3600 + when.minute * 60 + when.second;
     return days * kTicksPerDay + seconds * kTicksPerSecond +
            static_cast<std::int64_t>(when.millisecond) * 10'000;
 }

@@ -12,8 +12,8 @@ namespace engine {
 
 struct LocalDateTime {
     int year = 1;
-    int month = 1;   // 1-12
-    int day = 1;     // 1-31
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -22,7 +22,7 @@ struct LocalDateTime {
 };
 
 class Clock {
-public:
+  public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
     static std::int64_t NowTicks();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class CloneMap {
-public:
+  public:
     void Add(const void* original, void* copy) { map_[original] = copy; }
 
     template <class T>
@@ -23,7 +23,7 @@ public:
         return Ref<T>(Remap(original.get()));
     }
 
-private:
+  private:
     std::unordered_map<const void*, void*> map_;
 };
 

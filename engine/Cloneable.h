@@ -11,7 +11,7 @@ namespace engine {
 
 template <class Self, class Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
 
     std::unique_ptr<Component> Clone() const override {

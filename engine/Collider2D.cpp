@@ -12,6 +12,8 @@ bool Collider2D::OverlapPoint(Vector2 world) const {
     return local && ContainsLocal(*local - offset_);
 }
 
-void Collider2D::ReadFields(ComponentReader& reader) { offset_ = reader.Vec2("offset", offset_); }
+void Collider2D::ReadFields(ComponentReader& reader) {
+    offset_ = reader.Vec2("offset", offset_);
+}
 
 }  // namespace engine

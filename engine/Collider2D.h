@@ -8,7 +8,7 @@
 namespace engine {
 
 class Collider2D : public Component {
-public:
+  public:
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset) { offset_ = offset; }
 
@@ -17,11 +17,11 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     // The test in the shape's own space (offset already taken off).
     virtual bool ContainsLocal(Vector2 local) const = 0;
 
-private:
+  private:
     Vector2 offset_;
 };
 

@@ -29,7 +29,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this); }
+std::string Component::TypeName() const {
+    return ComponentRegistry::NameOf(*this);
+}
 
 void Component::ReadFields(ComponentReader&) {}
 

@@ -29,7 +29,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy belongs to no object yet and has not woken up.
     Component(const Component& other);
@@ -56,7 +56,7 @@ public:
     virtual void ReadFields(ComponentReader& reader);
     virtual void OnCloned(const CloneMap& map);
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -70,7 +70,7 @@ protected:
     // A child was added, removed, reordered, shown or hidden.
     virtual void OnTransformChildrenChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Runtime;

@@ -55,7 +55,9 @@ const nlohmann::json* ComponentReader::Field(const std::string& key) const {
     return it == fields_.end() ? nullptr : &*it;
 }
 
-bool ComponentReader::Has(const std::string& key) const { return Field(key) != nullptr; }
+bool ComponentReader::Has(const std::string& key) const {
+    return Field(key) != nullptr;
+}
 
 void ComponentReader::Error(const std::string& message) const {
     scene_.Report(object_.path() + " [" + type_ + "]", message);

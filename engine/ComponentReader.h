@@ -22,7 +22,7 @@ class GameObject;
 class SceneReader;
 
 class ComponentReader {
-public:
+  public:
     ComponentReader(SceneReader& scene, GameObject& object, const nlohmann::json& fields,
                     std::string componentType);
 
@@ -61,7 +61,7 @@ public:
 
     GameObject& object() { return object_; }
 
-private:
+  private:
     const nlohmann::json* Field(const std::string& key) const;
     void WrongType(const std::string& key, const char* expected) const;
 

@@ -21,9 +21,10 @@ namespace {
 
 // The world bounds of a local rectangle.
 Rect WorldBounds(const Matrix4x4& world, const Rect& r) {
-    Vector3 corners[4] = {
-        world.MultiplyPoint({r.xMin(), r.yMin(), 0.0f}), world.MultiplyPoint({r.xMax(), r.yMin(), 0.0f}),
-        world.MultiplyPoint({r.xMin(), r.yMax(), 0.0f}), world.MultiplyPoint({r.xMax(), r.yMax(), 0.0f})};
+    Vector3 corners[4] = {world.MultiplyPoint({r.xMin(), r.yMin(), 0.0f}),
+                          world.MultiplyPoint({r.xMax(), r.yMin(), 0.0f}),
+                          world.MultiplyPoint({r.xMin(), r.yMax(), 0.0f}),
+                          world.MultiplyPoint({r.xMax(), r.yMax(), 0.0f})};
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const Vector3& c : corners) {
         x0 = std::min(x0, c.x);
@@ -67,7 +68,7 @@ struct Walk {
 };
 
 class Builder {
-public:
+  public:
     Builder(std::vector<DrawItem>& items, std::vector<std::uint64_t>& keys)
         : items_(items), keys_(keys) {}
 
@@ -104,9 +105,9 @@ public:
                 Add(walk, go, *graphic, text ? DrawKind::Text : DrawKind::Image, world,
                     go.transform()->rect(), color, graphic->raycastTarget(), walk.order);
             } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                DrawItem& item = Add(walk, go, *sprite, DrawKind::Sprite, world,
-                                     sprite->localBounds(), sprite->color(), false,
-                                     sprite->sortingOrder());
+                DrawItem& item =
+                    Add(walk, go, *sprite, DrawKind::Sprite, world, sprite->localBounds(),
+                        sprite->color(), false, sprite->sortingOrder());
                 item.flipX = sprite->flipX();
                 item.flipY = sprite->flipY();
             }
@@ -120,7 +121,7 @@ public:
         for (int i = 0; i < t->childCount(); ++i) Visit(*t->GetChild(i)->gameObject(), world, walk);
     }
 
-private:
+  private:
     DrawItem& Add(const Walk& walk, const GameObject& go, const Component& source, DrawKind kind,
                   const Matrix4x4& world, const Rect& rect, Color color, bool raycast, int order) {
         DrawItem& item = items_.emplace_back();

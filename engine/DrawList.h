@@ -45,12 +45,12 @@ struct DrawItem {
 };
 
 class DrawList {
-public:
+  public:
     // Rebuilds the list; the storage is kept between builds.
     void Build();
     const std::vector<DrawItem>& items() const { return items_; }
 
-private:
+  private:
     std::vector<DrawItem> items_;
     std::vector<DrawItem> scratch_;  // tree order, before sorting
     std::vector<std::uint64_t> keys_;

@@ -14,7 +14,9 @@ void Event::RemoveListener(int id) {
     std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Event::RemoveAllListeners() { listeners_.clear(); }
+void Event::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 void Event::Invoke() const {
     // Copies: a call may rebind this very event (windows do on every show).

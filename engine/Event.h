@@ -14,7 +14,7 @@ namespace engine {
 class CloneMap;
 
 class Event {
-public:
+  public:
     using Listener = std::function<void()>;
 
     // Returns an id for RemoveListener.
@@ -35,7 +35,7 @@ public:
     // Copies keep persistent calls (retargeted into the copy) and listeners.
     void OnCloned(const CloneMap& map);
 
-private:
+  private:
     std::vector<PersistentCall> persistent_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;

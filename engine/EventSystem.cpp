@@ -63,9 +63,13 @@ bool Contains(const std::vector<GameObject*>& list, const GameObject* go) {
 
 }  // namespace
 
-GameObject* EventSystem::RaycastAt(Vector2 world) { return Runtime::current().events().Hit(world); }
+GameObject* EventSystem::RaycastAt(Vector2 world) {
+    return Runtime::current().events().Hit(world);
+}
 
-bool EventSystem::IsPointerOverGameObject() { return RaycastAt(Input::pointerWorldPosition()); }
+bool EventSystem::IsPointerOverGameObject() {
+    return RaycastAt(Input::pointerWorldPosition());
+}
 
 GameObject* EventSystem::Hit(Vector2 world) {
     drawList_.Build();

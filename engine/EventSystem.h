@@ -18,7 +18,7 @@ namespace engine {
 class GameObject;
 
 class EventSystem {
-public:
+  public:
     // Pixels the pointer must move while pressed before a drag begins.
     static constexpr float kDragThreshold = 10.0f;
 
@@ -30,11 +30,11 @@ public:
     // Used by the runtime in the input step.
     void Process();
 
-private:
+  private:
     struct Press {
-        Ref<GameObject> pressTarget;   // took OnPointerDown (or would have)
-        Ref<GameObject> clickTarget;   // the click handler under the press
-        Ref<GameObject> dragTarget;    // the drag handler under the press
+        Ref<GameObject> pressTarget;  // took OnPointerDown (or would have)
+        Ref<GameObject> clickTarget;  // the click handler under the press
+        Ref<GameObject> dragTarget;   // the drag handler under the press
         Vector2 pressScreen;
         Vector2 pressWorld;
         bool dragging = false;

@@ -17,7 +17,7 @@ class Component;
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // A free-standing object that belongs to no scene yet; scene files and
     // Instantiate build trees this way before placing them.
     explicit GameObject(std::string name = "GameObject");
@@ -86,7 +86,7 @@ public:
     // Visits this object and its descendants in tree order.
     void ForEachInTree(bool includeInactive, const std::function<bool(GameObject&)>& visit);
 
-private:
+  private:
     friend class Transform;
     friend class Lifecycle;
     friend class Scene;

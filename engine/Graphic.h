@@ -8,7 +8,7 @@
 namespace engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     // Shorthand for the alpha channel, which fades use most.
@@ -18,7 +18,7 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-private:
+  private:
     Color color_;
     bool raycastTarget_ = true;
 };

@@ -10,21 +10,30 @@
 namespace engine {
 
 class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
-public:
+  public:
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; SetDirty(); }
+    void SetCellSize(Vector2 size) {
+        cellSize_ = size;
+        SetDirty();
+    }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; SetDirty(); }
+    void SetSpacing(Vector2 spacing) {
+        spacing_ = spacing;
+        SetDirty();
+    }
     // 0 = as many columns as fit the inner width.
     int columnCount() const { return columnCount_; }
-    void SetColumnCount(int count) { columnCount_ = count; SetDirty(); }
+    void SetColumnCount(int count) {
+        columnCount_ = count;
+        SetDirty();
+    }
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     void Arrange(const std::vector<Transform*>& children) override;
 
-private:
+  private:
     int Columns() const;
 
     Vector2 cellSize_ = {100.0f, 100.0f};

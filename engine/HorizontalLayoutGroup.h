@@ -8,7 +8,7 @@ namespace engine {
 
 class HorizontalLayoutGroup
     : public Cloneable<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
-public:
+  public:
     HorizontalLayoutGroup() : Cloneable(false) {}
 };
 

@@ -15,8 +15,10 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<Transform*>& chi
     if (fitContent()) {
         Vector2 size = transform()->sizeDelta();
         Padding p = padding();
-        if (vertical_) size.y = total + p.top + p.bottom;
-        else size.x = total + p.left + p.right;
+        if (vertical_)
+            size.y = total + p.top + p.bottom;
+        else
+            size.x = total + p.left + p.right;
         transform()->SetSizeDelta(size);
     }
 

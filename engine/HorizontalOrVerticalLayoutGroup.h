@@ -9,17 +9,20 @@
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; SetDirty(); }
+    void SetSpacing(float spacing) {
+        spacing_ = spacing;
+        SetDirty();
+    }
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void Arrange(const std::vector<Transform*>& children) override;
 
-private:
+  private:
     bool vertical_;
     float spacing_ = 0.0f;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Image : public Cloneable<Image, Graphic> {
-public:
+  public:
     // The picture's name (as in the atlases); empty draws a plain colour.
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
@@ -21,10 +21,10 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     std::string sprite_;
     bool preserveAspect_ = false;
     bool nativeSizeOnAwake_ = false;

@@ -37,12 +37,15 @@ InputState& state() {
     return s;
 }
 
-KeyState& key(KeyCode code) { return state().keys[static_cast<size_t>(code)]; }
+KeyState& key(KeyCode code) {
+    return state().keys[static_cast<size_t>(code)];
+}
 
 // Applies one queued event; false when it must wait for the next frame: the
 // pointer moves no more once it was pressed or released in this frame (the
 // press happens where it was pressed), and a key changes once per frame.
-bool Apply(const QueuedEvent& e, bool& pointerChanged, std::array<bool, kKeyCodeCount>& keyChanged) {
+bool Apply(const QueuedEvent& e, bool& pointerChanged,
+           std::array<bool, kKeyCodeCount>& keyChanged) {
     InputState& s = state();
     switch (e.type) {
         case EventType::PointerMove:
@@ -85,27 +88,53 @@ void Queue(EventType type, Vector2 position, KeyCode code = KeyCode::Escape) {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && state().down; }
-bool Input::GetMouseButton(int button) { return button == 0 && state().held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && state().up; }
-Vector2 Input::mousePosition() { return state().position; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && state().down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && state().held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && state().up;
+}
+Vector2 Input::mousePosition() {
+    return state().position;
+}
 
 Vector2 Input::pointerWorldPosition() {
     return Camera::ui().ScreenToWorldPoint(state().position).xy();
 }
 
-int Input::touchCount() { return state().held || state().up ? 1 : 0; }
+int Input::touchCount() {
+    return state().held || state().up ? 1 : 0;
+}
 
-bool Input::GetKeyDown(KeyCode code) { return key(code).down; }
-bool Input::GetKey(KeyCode code) { return key(code).held; }
-bool Input::GetKeyUp(KeyCode code) { return key(code).up; }
+bool Input::GetKeyDown(KeyCode code) {
+    return key(code).down;
+}
+bool Input::GetKey(KeyCode code) {
+    return key(code).held;
+}
+bool Input::GetKeyUp(KeyCode code) {
+    return key(code).up;
+}
 
-bool Input::multiTouchEnabled() { return state().multiTouch; }
-void Input::SetMultiTouchEnabled(bool on) { state().multiTouch = on; }
+bool Input::multiTouchEnabled() {
+    return state().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool on) {
+    state().multiTouch = on;
+}
 
-void Input::InjectPointerDown(Vector2 screen) { Queue(EventType::PointerDown, screen); }
-void Input::InjectPointerMove(Vector2 screen) { Queue(EventType::PointerMove, screen); }
-void Input::InjectPointerUp(Vector2 screen) { Queue(EventType::PointerUp, screen); }
+void Input::InjectPointerDown(Vector2 screen) {
+    Queue(EventType::PointerDown, screen);
+}
+void Input::InjectPointerMove(Vector2 screen) {
+    Queue(EventType::PointerMove, screen);
+}
+void Input::InjectPointerUp(Vector2 screen) {
+    Queue(EventType::PointerUp, screen);
+}
 
 void Input::InjectPointerDownAt(Vector2 design) {
     InjectPointerDown(Camera::ui().WorldToScreenPoint(design).xy());
@@ -117,10 +146,16 @@ void Input::InjectPointerUpAt(Vector2 design) {
     InjectPointerUp(Camera::ui().WorldToScreenPoint(design).xy());
 }
 
-void Input::InjectKeyDown(KeyCode code) { Queue(EventType::KeyDown, {}, code); }
-void Input::InjectKeyUp(KeyCode code) { Queue(EventType::KeyUp, {}, code); }
+void Input::InjectKeyDown(KeyCode code) {
+    Queue(EventType::KeyDown, {}, code);
+}
+void Input::InjectKeyUp(KeyCode code) {
+    Queue(EventType::KeyUp, {}, code);
+}
 
-bool Input::hasPendingEvents() { return !state().queue.empty(); }
+bool Input::hasPendingEvents() {
+    return !state().queue.empty();
+}
 
 void Input::BeginFrame() {
     InputState& s = state();

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     // Mouse button 0 is the pointer; other buttons never report.
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);

@@ -43,8 +43,10 @@ void LayoutGroup::ReadFields(ComponentReader& reader) {
     }
     if (reader.Has("childAlignment")) {
         std::string name = reader.String("childAlignment", "");
-        if (auto anchor = TextAnchorFromName(name)) childAlignment_ = *anchor;
-        else reader.Error("unknown childAlignment \"" + name + "\"");
+        if (auto anchor = TextAnchorFromName(name))
+            childAlignment_ = *anchor;
+        else
+            reader.Error("unknown childAlignment \"" + name + "\"");
     }
     fitContent_ = reader.Bool("fitContent", fitContent_);
 }

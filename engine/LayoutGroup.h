@@ -27,13 +27,22 @@ struct Padding {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding() const { return padding_; }
-    void SetPadding(Padding p) { padding_ = p; SetDirty(); }
+    void SetPadding(Padding p) {
+        padding_ = p;
+        SetDirty();
+    }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; SetDirty(); }
+    void SetChildAlignment(TextAnchor a) {
+        childAlignment_ = a;
+        SetDirty();
+    }
     bool fitContent() const { return fitContent_; }
-    void SetFitContent(bool on) { fitContent_ = on; SetDirty(); }
+    void SetFitContent(bool on) {
+        fitContent_ = on;
+        SetDirty();
+    }
 
     void SetDirty() { dirty_ = true; }
     // Lays out now (also when nothing changed).
@@ -41,7 +50,7 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     void OnEnable() override { SetDirty(); }
     void LateUpdate() override;
     void OnTransformChildrenChanged() override { SetDirty(); }
@@ -56,7 +65,7 @@ protected:
     // The padded inner rectangle of the group in local space.
     Rect InnerRect() const;
 
-private:
+  private:
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     bool fitContent_ = false;

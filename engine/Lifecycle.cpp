@@ -38,7 +38,8 @@ bool Lifecycle::ParentActive(const GameObject& object) {
 
 void Lifecycle::Refresh(GameObject& object) {
     if (object.destroying_) return;
-    bool active = object.ownerScene_ ? object.activeSelf_ : object.activeSelf_ && ParentActive(object);
+    bool active =
+        object.ownerScene_ ? object.activeSelf_ : object.activeSelf_ && ParentActive(object);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -230,14 +231,17 @@ void Lifecycle::SendChildrenChanged(GameObject& object) {
     if (!object.activeInHierarchy_ || object.destroying_) return;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
-        if (c.enableSent_) Guarded(c, "OnTransformChildrenChanged", [&] {
-                c.OnTransformChildrenChanged();
-            });
+        if (c.enableSent_)
+            Guarded(c, "OnTransformChildrenChanged", [&] { c.OnTransformChildrenChanged(); });
     }
 }
 
-bool Lifecycle::IsStarted(const Component& c) { return c.started_; }
+bool Lifecycle::IsStarted(const Component& c) {
+    return c.started_;
+}
 
-bool Lifecycle::IsDestroying(const GameObject& object) { return object.destroying_; }
+bool Lifecycle::IsDestroying(const GameObject& object) {
+    return object.destroying_;
+}
 
 }  // namespace engine

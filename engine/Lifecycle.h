@@ -14,7 +14,7 @@ class GameObject;
 class Transform;
 
 class Lifecycle {
-public:
+  public:
     // Brings activeInHierarchy of an object and its subtree up to date,
     // sending Awake, OnEnable and OnDisable where it changes.
     static void Refresh(GameObject& object);
@@ -44,7 +44,7 @@ public:
     static bool IsStarted(const Component& c);
     static bool IsDestroying(const GameObject& object);
 
-private:
+  private:
     static bool ParentActive(const GameObject& object);
     static void Wake(Component& c);
     static void Enable(Component& c);

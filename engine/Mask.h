@@ -8,13 +8,13 @@
 namespace engine {
 
 class Mask : public Cloneable<Mask> {
-public:
+  public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
 
     void ReadFields(ComponentReader& reader) override;
 
-private:
+  private:
     bool showMaskGraphic_ = true;
 };
 

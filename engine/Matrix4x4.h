@@ -11,7 +11,7 @@
 namespace engine {
 
 class Matrix4x4 {
-public:
+  public:
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
     static Matrix4x4 identity() { return {}; }

@@ -13,7 +13,9 @@ Object::Object() : token_(std::make_shared<LifeToken>()) {}
 
 Object::Object(const Object&) : token_(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}
 
 void Object::Destroy(Object* object) {
     if (!object || !object->token_->alive) return;
@@ -72,8 +74,7 @@ void Object::DontDestroyOnLoad(GameObject* object) {
     Scene& survivors = SceneManager::dontDestroyOnLoadScene();
     if (from == &survivors) return;
     GameObject* top = object->transform()->root()->gameObject();
-    Lifecycle::Adopt(*survivors.holder().transform(),
-                     from->holder().transform()->Release(top));
+    Lifecycle::Adopt(*survivors.holder().transform(), from->holder().transform()->Release(top));
     Lifecycle::Refresh(*top);
 }
 

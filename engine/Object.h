@@ -17,7 +17,7 @@ class Transform;
 struct Vector3;
 
 class Object {
-public:
+  public:
     // Shared with every Ref to this object; cleared when the object dies.
     struct LifeToken {
         bool alive = true;
@@ -49,7 +49,7 @@ public:
     // that survives scene loads.
     static void DontDestroyOnLoad(GameObject* object);
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
 };
 

@@ -43,7 +43,11 @@ std::filesystem::path Paths::assets() {
     return (ExecutableFolder() / ".." / "assets").lexically_normal();
 }
 
-void Paths::SetData(std::filesystem::path folder) { dataOverride() = std::move(folder); }
-void Paths::SetAssets(std::filesystem::path folder) { assetsOverride() = std::move(folder); }
+void Paths::SetData(std::filesystem::path folder) {
+    dataOverride() = std::move(folder);
+}
+void Paths::SetAssets(std::filesystem::path folder) {
+    assetsOverride() = std::move(folder);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Paths {
-public:
+  public:
     static std::filesystem::path data();
     static std::filesystem::path assets();
     // An empty path returns to the default.

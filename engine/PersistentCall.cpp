@@ -56,7 +56,9 @@ void PersistentCall::Register(const std::string& name, Operation operation) {
     operations()[name] = std::move(operation);
 }
 
-bool PersistentCall::IsKnown(const std::string& name) { return operations().count(name) != 0; }
+bool PersistentCall::IsKnown(const std::string& name) {
+    return operations().count(name) != 0;
+}
 
 void PersistentCall::ReportMissingComponent(const GameObject& target, const std::string& what) {
     Debug::LogError("a stored call found no " + what + " on " + target.path());

@@ -34,7 +34,7 @@ struct PersistentCall {
     static void RegisterMethod(const std::string& name, void (T::*method)());
     static bool IsKnown(const std::string& name);
 
-private:
+  private:
     static void ReportMissingComponent(const GameObject& target, const std::string& what);
 };
 

@@ -51,7 +51,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world) {
     return result;
 }
 
-RaycastHit2D Physics2D::Raycast(Vector2 world) { return {OverlapPoint(world), world}; }
+RaycastHit2D Physics2D::Raycast(Vector2 world) {
+    return {OverlapPoint(world), world};
+}
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 world) {
     std::vector<RaycastHit2D> result;

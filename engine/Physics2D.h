@@ -19,7 +19,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     static Collider2D* OverlapPoint(Vector2 world);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 world);
     // A ray of zero length at a point: the topmost collider there.

@@ -10,16 +10,16 @@
 namespace engine {
 
 class PolygonCollider2D : public Cloneable<PolygonCollider2D, Collider2D> {
-public:
+  public:
     const std::vector<Vector2>& points() const { return points_; }
     void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
 
     void ReadFields(ComponentReader& reader) override;
 
-protected:
+  protected:
     bool ContainsLocal(Vector2 local) const override;
 
-private:
+  private:
     std::vector<Vector2> points_;
 };
 

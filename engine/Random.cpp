@@ -26,7 +26,9 @@ RandomState& state() {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { state() = Seeded(seed); }
+void Random::InitState(std::uint32_t seed) {
+    state() = Seeded(seed);
+}
 
 std::uint32_t Random::Next() {
     RandomState& s = state();

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(std::uint32_t seed);
     // An integer in [min, maxExclusive); min when the range is empty.
     static int Range(int min, int maxExclusive);
@@ -16,7 +16,7 @@ public:
     // A float in [0, 1].
     static float value();
 
-private:
+  private:
     static std::uint32_t Next();
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object), token_(object ? object->lifeToken() : nullptr) {}
@@ -22,7 +22,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
 
-private:
+  private:
     T* object_ = nullptr;
     std::shared_ptr<Object::LifeToken> token_;
 };

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class Resources {
-public:
+  public:
     // Null (with an error) when no template of that name exists.
     static const GameObject* Load(const std::string& name);
     // Forgets the templates read from files (the scene folder changed).

@@ -46,7 +46,9 @@ Runtime& Runtime::current() {
     return *g_current;
 }
 
-Runtime* Runtime::find() { return g_current; }
+Runtime* Runtime::find() {
+    return g_current;
+}
 
 void Runtime::Step(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;

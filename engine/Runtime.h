@@ -35,7 +35,7 @@ class SceneManager;
 class WebRequests;
 
 class Runtime {
-public:
+  public:
     // Sets up an empty, loaded scene so objects can be created at once.
     Runtime();
     Runtime(const Runtime&) = delete;
@@ -67,7 +67,7 @@ public:
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
 
-private:
+  private:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();

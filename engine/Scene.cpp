@@ -13,9 +13,13 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 
 Scene::~Scene() = default;
 
-bool Scene::isLoaded() const { return holder_ && holder_->activeSelf_; }
+bool Scene::isLoaded() const {
+    return holder_ && holder_->activeSelf_;
+}
 
-int Scene::rootCount() const { return holder_ ? holder_->transform_.childCount() : 0; }
+int Scene::rootCount() const {
+    return holder_ ? holder_->transform_.childCount() : 0;
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
@@ -39,7 +43,9 @@ const GameObject* Scene::FindPrefab(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::AddPrefab(std::unique_ptr<GameObject> prefab) { prefabs_.push_back(std::move(prefab)); }
+void Scene::AddPrefab(std::unique_ptr<GameObject> prefab) {
+    prefabs_.push_back(std::move(prefab));
+}
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();

@@ -16,7 +16,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -38,7 +38,7 @@ public:
     // The hidden holder of the top-level objects.
     GameObject& holder() { return *holder_; }
 
-private:
+  private:
     friend class SceneManager;
 
     // Wakes everything up (Awake, OnEnable) or takes it down (OnDisable).

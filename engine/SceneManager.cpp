@@ -38,7 +38,9 @@ SceneManager::SceneManager()
     RebuildOrder();
 }
 
-SceneManager::~SceneManager() { Shutdown(); }
+SceneManager::~SceneManager() {
+    Shutdown();
+}
 
 void SceneManager::Shutdown() {
     pending_.clear();
@@ -46,7 +48,9 @@ void SceneManager::Shutdown() {
     if (survivors_) Lifecycle::TearDownTree(survivors_->holder());
 }
 
-SceneManager& SceneManager::instance() { return Runtime::current().scenes(); }
+SceneManager& SceneManager::instance() {
+    return Runtime::current().scenes();
+}
 
 bool SceneManager::IsPlainName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -142,7 +146,9 @@ void SceneManager::RebuildOrder() {
     if (survivors_) ordered_.push_back(survivors_.get());
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(instance().scenes_.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(instance().scenes_.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& scenes = instance().scenes_;
@@ -164,7 +170,9 @@ Scene* SceneManager::GetActiveScene() {
     return self.scenes_.empty() ? self.survivors_.get() : self.scenes_.back().get();
 }
 
-Scene& SceneManager::dontDestroyOnLoadScene() { return *instance().survivors_; }
+Scene& SceneManager::dontDestroyOnLoadScene() {
+    return *instance().survivors_;
+}
 
 void SceneManager::SetSceneFolder(std::filesystem::path folder) {
     SceneManager& self = instance();
@@ -172,7 +180,9 @@ void SceneManager::SetSceneFolder(std::filesystem::path folder) {
     self.resources_.clear();
 }
 
-std::filesystem::path SceneManager::sceneFolder() { return instance().folder_; }
+std::filesystem::path SceneManager::sceneFolder() {
+    return instance().folder_;
+}
 
 int SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     SceneManager& self = instance();

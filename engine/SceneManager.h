@@ -24,7 +24,7 @@ class GameObject;
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
-public:
+  public:
     // False (with a logged error) when the scene file is missing or broken;
     // the loaded scenes are then left as they were.
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -59,7 +59,7 @@ public:
     // Every scene that takes part in finding and drawing, in tree order.
     const std::vector<Scene*>& loadedScenesInOrder() const { return ordered_; }
 
-private:
+  private:
     friend class Resources;
     struct PendingLoad;
 

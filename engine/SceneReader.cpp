@@ -97,7 +97,8 @@ int SceneReader::CountObjects(const nlohmann::json& nodes) {
 }
 
 void SceneReader::QueueChildren(const nlohmann::json& nodes, Transform* parent, bool prefab) {
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) jobs_.push_back({&*it, parent, prefab});
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        jobs_.push_back({&*it, parent, prefab});
 }
 
 bool SceneReader::Build(int budget) {
@@ -117,7 +118,9 @@ float SceneReader::progress() const {
     return total_ == 0 ? 1.0f : static_cast<float>(built_) / static_cast<float>(total_);
 }
 
-std::unique_ptr<Scene> SceneReader::TakeScene() { return std::move(scene_); }
+std::unique_ptr<Scene> SceneReader::TakeScene() {
+    return std::move(scene_);
+}
 
 void SceneReader::BuildOne(const Job& job) {
     ++built_;
@@ -161,41 +164,57 @@ std::unique_ptr<GameObject> SceneReader::MakeObject(const nlohmann::json& node) 
         Report(name, std::string("\"") + field + "\" should be " + expected);
     };
     if (auto it = node.find("tag"); it != node.end()) {
-        if (it->is_string()) object->SetTag(it->get<std::string>());
-        else warn("tag", "a string");
+        if (it->is_string())
+            object->SetTag(it->get<std::string>());
+        else
+            warn("tag", "a string");
     }
     if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer()) object->SetLayer(it->get<int>());
-        else warn("layer", "a whole number");
+        if (it->is_number_integer())
+            object->SetLayer(it->get<int>());
+        else
+            warn("layer", "a whole number");
     }
     if (auto it = node.find("active"); it != node.end()) {
-        if (it->is_boolean()) object->SetActive(it->get<bool>());
-        else warn("active", "true or false");
+        if (it->is_boolean())
+            object->SetActive(it->get<bool>());
+        else
+            warn("active", "true or false");
     }
     Vector3 v;
     if (auto it = node.find("position"); it != node.end()) {
         v = Vector3::zero();
-        if (ReadVector(*it, v, false) && !it->is_number()) t.SetLocalPosition(v);
-        else warn("position", "[x, y] or [x, y, z]");
+        if (ReadVector(*it, v, false) && !it->is_number())
+            t.SetLocalPosition(v);
+        else
+            warn("position", "[x, y] or [x, y, z]");
     }
     if (auto it = node.find("rotation"); it != node.end()) {
         v = Vector3::zero();
-        if (ReadVector(*it, v, true)) t.SetLocalEulerAngles(v);
-        else warn("rotation", "degrees about z, or [x, y, z]");
+        if (ReadVector(*it, v, true))
+            t.SetLocalEulerAngles(v);
+        else
+            warn("rotation", "degrees about z, or [x, y, z]");
     }
     if (auto it = node.find("scale"); it != node.end()) {
         v = Vector3::one();
-        if (ReadVector(*it, v, false)) t.SetLocalScale(v);
-        else warn("scale", "a number or [x, y] or [x, y, z]");
+        if (ReadVector(*it, v, false))
+            t.SetLocalScale(v);
+        else
+            warn("scale", "a number or [x, y] or [x, y, z]");
     }
     Vector2 pair;
     if (auto it = node.find("size"); it != node.end()) {
-        if (ReadPair(*it, pair)) t.SetSizeDelta(pair);
-        else warn("size", "[width, height]");
+        if (ReadPair(*it, pair))
+            t.SetSizeDelta(pair);
+        else
+            warn("size", "[width, height]");
     }
     if (auto it = node.find("pivot"); it != node.end()) {
-        if (ReadPair(*it, pair)) t.SetPivot(pair);
-        else warn("pivot", "[x, y]");
+        if (ReadPair(*it, pair))
+            t.SetPivot(pair);
+        else
+            warn("pivot", "[x, y]");
     }
     return object;
 }

@@ -20,10 +20,9 @@ class Scene;
 class Transform;
 
 class SceneReader {
-public:
+  public:
     // Reads and parses the file; false with error set when it cannot.
-    bool Open(const std::filesystem::path& file, const std::string& sceneName,
-              std::string& error);
+    bool Open(const std::filesystem::path& file, const std::string& sceneName, std::string& error);
     // Builds at most budget objects (budget <= 0: all). True once the whole
     // scene, its prefabs and its references are done.
     bool Build(int budget);
@@ -42,7 +41,7 @@ public:
     void Report(const std::string& where, const std::string& message) const;
     const std::string& origin() const { return origin_; }
 
-private:
+  private:
     struct Job {
         const nlohmann::json* node;
         Transform* parent;  // null: a top-level object or a prefab

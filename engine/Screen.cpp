@@ -11,8 +11,12 @@ int g_height = static_cast<int>(Camera::kDesignHeight);
 
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
 
 void Screen::SetSize(int width, int height) {
     g_width = width > 0 ? width : 1;

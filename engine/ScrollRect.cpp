@@ -45,14 +45,18 @@ Transform* ScrollRect::content() const {
     return go ? go->transform() : nullptr;
 }
 
-void ScrollRect::SetContent(Transform* t) { content_ = t ? t->gameObject() : nullptr; }
+void ScrollRect::SetContent(Transform* t) {
+    content_ = t ? t->gameObject() : nullptr;
+}
 
 Transform* ScrollRect::viewport() const {
     if (GameObject* go = viewport_.get()) return go->transform();
     return transform();
 }
 
-void ScrollRect::SetViewport(Transform* t) { viewport_ = t ? t->gameObject() : nullptr; }
+void ScrollRect::SetViewport(Transform* t) {
+    viewport_ = t ? t->gameObject() : nullptr;
+}
 
 bool ScrollRect::ComputeBounds(Bounds& out) const {
     const Transform* c = content();
@@ -114,17 +118,19 @@ Vector2 ScrollRect::ClampedDelta(Vector2 delta) const {
     if (movementType_ == MovementType::Unrestricted || !ComputeBounds(b)) return delta;
     Vector2 out;
     if (horizontal_) {
-        out.x = ClampAxis(b.contentMin.x, b.contentMax.x - b.contentMin.x, b.viewMin.x,
-                          b.viewMax.x, delta.x, false);
+        out.x = ClampAxis(b.contentMin.x, b.contentMax.x - b.contentMin.x, b.viewMin.x, b.viewMax.x,
+                          delta.x, false);
     }
     if (vertical_) {
-        out.y = ClampAxis(b.contentMin.y, b.contentMax.y - b.contentMin.y, b.viewMin.y,
-                          b.viewMax.y, delta.y, true);
+        out.y = ClampAxis(b.contentMin.y, b.contentMax.y - b.contentMin.y, b.viewMin.y, b.viewMax.y,
+                          delta.y, true);
     }
     return out;
 }
 
-void ScrollRect::OnPointerDown(const PointerEventData&) { StopMovement(); }
+void ScrollRect::OnPointerDown(const PointerEventData&) {
+    StopMovement();
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {
     dragging_ = true;
@@ -144,7 +150,9 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     dragSinceLastFrame_ += moved;
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     float dt = Time::unscaledDeltaTime();
@@ -177,9 +185,12 @@ void ScrollRect::ReadFields(ComponentReader& reader) {
     inertia_ = reader.Bool("inertia", inertia_);
     decelerationRate_ = reader.Float("decelerationRate", decelerationRate_);
     std::string movement = reader.String("movementType", "");
-    if (movement == "Unrestricted") movementType_ = MovementType::Unrestricted;
-    else if (movement == "Clamped") movementType_ = MovementType::Clamped;
-    else if (!movement.empty()) reader.Error("unknown movementType \"" + movement + "\"");
+    if (movement == "Unrestricted")
+        movementType_ = MovementType::Unrestricted;
+    else if (movement == "Clamped")
+        movementType_ = MovementType::Clamped;
+    else if (!movement.empty())
+        reader.Error("unknown movementType \"" + movement + "\"");
     reader.Object("content", [this](GameObject* go) { content_ = go; });
     reader.Object("viewport", [this](GameObject* go) { viewport_ = go; });
 }

@@ -19,7 +19,7 @@ class ScrollRect : public Cloneable<ScrollRect>,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Clamped, Unrestricted };
 
     Transform* content() const;
@@ -58,10 +58,10 @@ public:
     void ReadFields(ComponentReader& reader) override;
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     // The world bounds of the content and of the viewport.
     struct Bounds {
         Vector2 contentMin, contentMax, viewMin, viewMax;

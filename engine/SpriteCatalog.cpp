@@ -10,7 +10,9 @@ SpriteCatalog::SizeProvider& provider() {
 
 }  // namespace
 
-void SpriteCatalog::SetSizeProvider(SizeProvider p) { provider() = std::move(p); }
+void SpriteCatalog::SetSizeProvider(SizeProvider p) {
+    provider() = std::move(p);
+}
 
 std::optional<Vector2> SpriteCatalog::NativeSize(const std::string& picture) {
     if (picture.empty() || !provider()) return std::nullopt;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteCatalog {
-public:
+  public:
     using SizeProvider = std::function<std::optional<Vector2>(const std::string& picture)>;
 
     static void SetSizeProvider(SizeProvider provider);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
-public:
+  public:
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
     Color color() const { return color_; }
@@ -30,7 +30,7 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-private:
+  private:
     std::string sprite_;
     Color color_;
     int sortingOrder_ = 0;

@@ -19,11 +19,17 @@ Vector2 Measure(const Text& text) {
 
 }  // namespace
 
-void Text::SetMeasurer(Measurer m) { measurer() = std::move(m); }
+void Text::SetMeasurer(Measurer m) {
+    measurer() = std::move(m);
+}
 
-float Text::preferredHeight() const { return Measure(*this).y; }
+float Text::preferredHeight() const {
+    return Measure(*this).y;
+}
 
-float Text::preferredWidth() const { return Measure(*this).x; }
+float Text::preferredWidth() const {
+    return Measure(*this).x;
+}
 
 void Text::ReadFields(ComponentReader& reader) {
     Graphic::ReadFields(reader);
@@ -31,15 +37,22 @@ void Text::ReadFields(ComponentReader& reader) {
     font_ = reader.String("font", font_);
     fontSize_ = reader.Int("fontSize", fontSize_);
     std::string style = reader.String("fontStyle", "");
-    if (style == "Bold") fontStyle_ = FontStyle::Bold;
-    else if (style == "Italic") fontStyle_ = FontStyle::Italic;
-    else if (style == "BoldAndItalic") fontStyle_ = FontStyle::BoldAndItalic;
-    else if (style == "Normal") fontStyle_ = FontStyle::Normal;
-    else if (!style.empty()) reader.Error("unknown fontStyle \"" + style + "\"");
+    if (style == "Bold")
+        fontStyle_ = FontStyle::Bold;
+    else if (style == "Italic")
+        fontStyle_ = FontStyle::Italic;
+    else if (style == "BoldAndItalic")
+        fontStyle_ = FontStyle::BoldAndItalic;
+    else if (style == "Normal")
+        fontStyle_ = FontStyle::Normal;
+    else if (!style.empty())
+        reader.Error("unknown fontStyle \"" + style + "\"");
     if (reader.Has("alignment")) {
         std::string name = reader.String("alignment", "");
-        if (auto anchor = TextAnchorFromName(name)) alignment_ = *anchor;
-        else reader.Error("unknown alignment \"" + name + "\"");
+        if (auto anchor = TextAnchorFromName(name))
+            alignment_ = *anchor;
+        else
+            reader.Error("unknown alignment \"" + name + "\"");
     }
     richText_ = reader.Bool("richText", richText_);
     lineSpacing_ = reader.Float("lineSpacing", lineSpacing_);

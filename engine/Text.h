@@ -17,7 +17,7 @@ namespace engine {
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 class Text : public Cloneable<Text, Graphic> {
-public:
+  public:
     // Measures text laid out at a width: (preferred width, preferred height).
     using Measurer = std::function<Vector2(const Text& text, float width)>;
     static void SetMeasurer(Measurer measurer);
@@ -52,7 +52,7 @@ public:
 
     void ReadFields(ComponentReader& reader) override;
 
-private:
+  private:
     std::string text_;
     std::string font_;
     int fontSize_ = 24;

@@ -21,17 +21,39 @@ TimeState& state() {
 
 }  // namespace
 
-float Time::deltaTime() { return state().deltaTime; }
-float Time::unscaledDeltaTime() { return state().unscaledDeltaTime; }
-float Time::timeScale() { return state().timeScale; }
-void Time::SetTimeScale(float scale) { state().timeScale = scale > 0.0f ? scale : 0.0f; }
-double Time::time() { return state().time; }
-double Time::unscaledTime() { return state().unscaledTime; }
-int Time::frameCount() { return state().frameCount; }
-int Time::targetFrameRate() { return state().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
-int Time::vSyncCount() { return state().vSyncCount; }
-void Time::SetVSyncCount(int count) { state().vSyncCount = count < 0 ? 0 : count; }
+float Time::deltaTime() {
+    return state().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return state().unscaledDeltaTime;
+}
+float Time::timeScale() {
+    return state().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    state().timeScale = scale > 0.0f ? scale : 0.0f;
+}
+double Time::time() {
+    return state().time;
+}
+double Time::unscaledTime() {
+    return state().unscaledTime;
+}
+int Time::frameCount() {
+    return state().frameCount;
+}
+int Time::targetFrameRate() {
+    return state().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    state().targetFrameRate = fps;
+}
+int Time::vSyncCount() {
+    return state().vSyncCount;
+}
+void Time::SetVSyncCount(int count) {
+    state().vSyncCount = count < 0 ? 0 : count;
+}
 
 void Time::BeginFrame(float dt) {
     TimeState& s = state();
@@ -42,6 +64,8 @@ void Time::BeginFrame(float dt) {
     ++s.frameCount;
 }
 
-void Time::Reset() { state() = TimeState{}; }
+void Time::Reset() {
+    state() = TimeState{};
+}
 
 }  // namespace engine

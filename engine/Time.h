@@ -4,7 +4,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Seconds of this frame, times timeScale.
     static float deltaTime();
     // Seconds of this frame, whatever timeScale says.

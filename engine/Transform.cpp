@@ -28,7 +28,9 @@ Vector3 WorldScale(const Transform* t) {
     return product;
 }
 
-float SafeDivide(float a, float b) { return b == 0.0f ? a : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? a : a / b;
+}
 
 }  // namespace
 

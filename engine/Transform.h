@@ -19,7 +19,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -75,7 +75,7 @@ public:
     // inactive ones included; null when any step is missing.
     Transform* Find(std::string_view path) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Object;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class VerticalLayoutGroup : public Cloneable<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
-public:
+  public:
     VerticalLayoutGroup() : Cloneable(true) {}
 };
 

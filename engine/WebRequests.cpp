@@ -47,13 +47,17 @@ int WebRequests::Get(const std::string& url, double timeoutSeconds, Callback don
     return Runtime::current().web().Start(url, timeoutSeconds, std::move(done));
 }
 
-void WebRequests::Cancel(int id) { Runtime::current().web().Remove(id); }
+void WebRequests::Cancel(int id) {
+    Runtime::current().web().Remove(id);
+}
 
 int WebRequests::Start(const std::string& url, double timeoutSeconds, Callback done) {
     int id = nextId_++;
     WebResponse refused;
-    if (!IsWebLink(url)) refused.error = "only http and https links are fetched";
-    else if (!multi_) refused.error = "the network library did not start";
+    if (!IsWebLink(url))
+        refused.error = "only http and https links are fetched";
+    else if (!multi_)
+        refused.error = "the network library did not start";
     if (!refused.error.empty()) {
         ready_.push_back({id, std::move(done), std::move(refused)});
         return id;

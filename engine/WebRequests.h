@@ -12,14 +12,14 @@
 namespace engine {
 
 struct WebResponse {
-    bool ok = false;      // a 2xx answer arrived
-    long status = 0;      // HTTP status; 0 when no answer arrived
+    bool ok = false;  // a 2xx answer arrived
+    long status = 0;  // HTTP status; 0 when no answer arrived
     std::string body;
-    std::string error;    // why it failed (time-out, refused, bad link...)
+    std::string error;  // why it failed (time-out, refused, bad link...)
 };
 
 class WebRequests {
-public:
+  public:
     using Callback = std::function<void(const WebResponse&)>;
 
     // Starts a GET; done runs on the main thread in a later frame, also on
@@ -35,7 +35,7 @@ public:
     void Pump();
     bool idle() const { return transfers_.empty() && ready_.empty(); }
 
-private:
+  private:
     struct Transfer;
     struct Finished {
         int id;

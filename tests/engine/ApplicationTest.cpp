@@ -21,7 +21,7 @@ struct AppWatcher : engine::Cloneable<AppWatcher> {
 };
 
 class ApplicationTest : public enginetest::EngineFixture {
-protected:
+  protected:
     ~ApplicationTest() override {
         runtime.reset();
         Application::SetUrlOpener(nullptr);

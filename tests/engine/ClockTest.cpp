@@ -10,7 +10,7 @@ using engine::Clock;
 using engine::LocalDateTime;
 
 class ClockTest : public enginetest::EngineFixture {
-protected:
+  protected:
     ~ClockTest() override { Clock::UseRealTime(); }
 };
 

@@ -19,7 +19,7 @@ using engine::DrawList;
 using engine::GameObject;
 
 class DrawListTest : public enginetest::EngineFixture {
-protected:
+  protected:
     DrawListTest() {
         engine::SpriteCatalog::SetSizeProvider([](const std::string& name) {
             return name == "coin" ? std::optional<engine::Vector2>({40, 30}) : std::nullopt;
@@ -75,12 +75,10 @@ TEST_F(DrawListTest, OrderFollowsSortingOrderThenTheTree) {
     hidden->SetActive(false);
     Picture("Disabled", base)->GetComponent<engine::Image>()->SetEnabled(false);
 
-    EXPECT_EQ(Order(),
-              "Panel PanelIcon Label NestedPicture Visitor TopPicture Drop HudPicture ");
+    EXPECT_EQ(Order(), "Panel PanelIcon Label NestedPicture Visitor TopPicture Drop HudPicture ");
 
     nested->GetComponent<engine::Canvas>()->SetOverrideSorting(true);
-    EXPECT_EQ(Order(),
-              "Panel PanelIcon Label Visitor TopPicture Drop NestedPicture HudPicture ");
+    EXPECT_EQ(Order(), "Panel PanelIcon Label Visitor TopPicture Drop NestedPicture HudPicture ");
 }
 
 TEST_F(DrawListTest, ItemsCarryTheirEffectiveColourPlaceAndKind) {

@@ -15,7 +15,7 @@
 namespace enginetest {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     EngineFixture() {
         engine::Debug::SetEcho(false);
         listener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& m) {
@@ -44,7 +44,7 @@ protected:
     std::unique_ptr<engine::Runtime> runtime;
     std::vector<std::string> errors;
 
-private:
+  private:
     int listener_ = 0;
 };
 

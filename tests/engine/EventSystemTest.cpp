@@ -31,7 +31,7 @@ class Listener : public engine::Cloneable<Listener>,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
-public:
+  public:
     std::string events;
     void OnPointerDown(const PointerEventData&) override { events += "down "; }
     void OnPointerUp(const PointerEventData&) override { events += "up "; }
@@ -44,7 +44,7 @@ public:
 };
 
 class EventSystemTest : public enginetest::EngineFixture {
-protected:
+  protected:
     GameObject* Canvas(const char* name, int order) {
         GameObject* canvas = GameObject::Create(name);
         canvas->AddComponent<engine::Canvas>()->SetSortingOrder(order);
@@ -79,14 +79,13 @@ TEST_F(EventSystemTest, TheTopmostTargetUnderThePointerTakesTheEvent) {
         GameObject* expected;
     };
     const Case cases[] = {
-        {{0, 0}, upper},       // inside all three: the highest canvas, last child
-        {{-90, 90}, onBack},   // outside Upper
-        {{150, 0}, nullptr},   // beyond every rectangle
+        {{0, 0}, upper},         // inside all three: the highest canvas, last child
+        {{-90, 90}, onBack},     // outside Upper
+        {{150, 0}, nullptr},     // beyond every rectangle
         {{-100, -100}, onBack},  // the edge counts as inside
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(engine::EventSystem::RaycastAt(c.at), c.expected)
-            << c.at.x << "," << c.at.y;
+        EXPECT_EQ(engine::EventSystem::RaycastAt(c.at), c.expected) << c.at.x << "," << c.at.y;
     }
 }
 

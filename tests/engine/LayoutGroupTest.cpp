@@ -12,7 +12,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 class LayoutGroupTest : public enginetest::EngineFixture {
-protected:
+  protected:
     GameObject* Child(GameObject* parent, const char* name, Vector2 size) {
         GameObject* go = GameObject::Create(name, parent->transform());
         go->transform()->SetSizeDelta(size);
@@ -98,8 +98,8 @@ TEST_F(LayoutGroupTest, ARowAndAGridPlaceChildrenLeftToRight) {
         int index;
         float left, top;
     };
-    for (const Cell& c : {Cell{0, -200, 200}, Cell{2, 20, 200}, Cell{3, -200, 100},
-                          Cell{4, -90, 100}}) {
+    for (const Cell& c :
+         {Cell{0, -200, 200}, Cell{2, 20, 200}, Cell{3, -200, 100}, Cell{4, -90, 100}}) {
         EXPECT_FLOAT_EQ(Left(cells[c.index]), c.left) << c.index;
         EXPECT_FLOAT_EQ(Top(cells[c.index]), c.top) << c.index;
         EXPECT_EQ(cells[c.index]->transform()->sizeDelta(), (Vector2{100, 80}));

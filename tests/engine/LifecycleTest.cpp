@@ -19,12 +19,12 @@ using engine::Ref;
 using Log = std::vector<std::string>;
 
 class Recorder : public Cloneable<Recorder> {
-public:
+  public:
     Recorder(Log* log = nullptr, std::string label = "R") : log_(log), label_(std::move(label)) {}
 
     std::function<void(Recorder&)> onUpdate;
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -36,7 +36,7 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (log_) log_->push_back(label_ + ":" + what);
     }
@@ -46,12 +46,12 @@ private:
 };
 
 class Thrower : public Cloneable<Thrower> {
-protected:
+  protected:
     void Update() override { throw std::runtime_error("table row missing"); }
 };
 
 class LifecycleTest : public enginetest::EngineFixture {
-protected:
+  protected:
     // The recorders write into log until the runtime takes them down.
     ~LifecycleTest() override { runtime.reset(); }
     Log log;
@@ -67,9 +67,9 @@ TEST_F(LifecycleTest, RunsEachStepInOrderAcrossFramesAndVisibility) {
     go->SetActive(true);
     Object::Destroy(go);  // outside a frame: at once
 
-    EXPECT_EQ(log, (Log{"R:Awake", "R:OnEnable", "R:Start", "R:Update", "R:LateUpdate",
-                        "R:Update", "R:LateUpdate", "R:OnDisable", "R:OnEnable", "R:OnDisable",
-                        "R:OnDestroy"}));
+    EXPECT_EQ(log,
+              (Log{"R:Awake", "R:OnEnable", "R:Start", "R:Update", "R:LateUpdate", "R:Update",
+                   "R:LateUpdate", "R:OnDisable", "R:OnEnable", "R:OnDisable", "R:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, AnObjectCreatedInsideAnInactiveParentWakesWhenShown) {
@@ -116,9 +116,9 @@ TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
     Frames();
 
     // B and its child still ran this frame, then went, children included.
-    EXPECT_EQ(log, (Log{"A:Update", "B:Update", "C:Update", "A:LateUpdate", "B:LateUpdate",
-                        "C:LateUpdate", "B:OnDisable", "C:OnDisable", "B:OnDestroy",
-                        "C:OnDestroy"}));
+    EXPECT_EQ(log,
+              (Log{"A:Update", "B:Update", "C:Update", "A:LateUpdate", "B:LateUpdate",
+                   "C:LateUpdate", "B:OnDisable", "C:OnDisable", "B:OnDestroy", "C:OnDestroy"}));
     EXPECT_FALSE(bRef);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(GameObject::Find("B"), nullptr);

@@ -46,14 +46,9 @@ TEST_F(Physics2DTest, ShapesAnswerForPointsInsideTheirPlacedOutline) {
         {{200, -80}, "Box"},     // local (-40, 0): the offset keeps it inside
         {{200, -105}, nullptr},  // local (-52.5, 0)
         {{250, 0}, "Box"},       // local (0, -25): on the edge
-        {{260, 0}, nullptr},
-        {{-200, 29}, "Circle"},
-        {{-179, 22}, nullptr},
-        {{25, 325}, "Ell"},
-        {{75, 325}, "Ell"},
-        {{75, 375}, nullptr},  // the notch
-        {{25, 375}, "Ell"},
-        {{50, 375}, "Ell"},  // on the inner edge
+        {{260, 0}, nullptr},    {{-200, 29}, "Circle"}, {{-179, 22}, nullptr},
+        {{25, 325}, "Ell"},     {{75, 325}, "Ell"},     {{75, 375}, nullptr},  // the notch
+        {{25, 375}, "Ell"},     {{50, 375}, "Ell"},                            // on the inner edge
         {{0, 0}, nullptr},
     };
     for (const Case& c : cases) {

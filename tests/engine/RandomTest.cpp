@@ -31,9 +31,11 @@ TEST(RandomTest, IntegerRangesExcludeTheirMaximum) {
         int min, max, low, high;
     };
     const Case cases[] = {
-        {0, 1, 0, 0},     {0, 100, 0, 99},   {-3, 3, -3, 2},
-        {5, 5, 5, 5},     // empty: the minimum
-        {3, -3, 3, 3},    // reversed: the minimum
+        {0, 1, 0, 0},
+        {0, 100, 0, 99},
+        {-3, 3, -3, 2},
+        {5, 5, 5, 5},   // empty: the minimum
+        {3, -3, 3, 3},  // reversed: the minimum
         {-2147483647 - 1, 2147483647, -2147483647 - 1, 2147483646},
     };
     Random::InitState(7);

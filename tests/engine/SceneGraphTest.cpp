@@ -21,14 +21,14 @@ using engine::Vector3;
 
 // A controller that keeps a reference into its own subtree, as screens do.
 class Holder : public engine::Cloneable<Holder> {
-public:
+  public:
     Ref<GameObject> target;
     int value = 0;
     void OnCloned(const engine::CloneMap& map) override { target = map.Remap(target); }
 };
 
 class SceneGraphTest : public enginetest::EngineFixture {
-protected:
+  protected:
     // Canvas-option/DocumentRoot/BUTTON_close with the window root hidden.
     GameObject* BuildWindow() {
         GameObject* canvas = GameObject::Create("Canvas-option");

@@ -25,7 +25,8 @@ using engine::LoadSceneMode;
 using engine::Object;
 using engine::SceneManager;
 
-const std::filesystem::path kScenes = std::filesystem::path(MISESAKI_SOURCE_DIR) / "tests/data/scenes";
+const std::filesystem::path kScenes =
+    std::filesystem::path(MISESAKI_SOURCE_DIR) / "tests/data/scenes";
 
 struct Counter : engine::Cloneable<Counter> {
     int updates = 0;
@@ -41,7 +42,7 @@ struct Counter : engine::Cloneable<Counter> {
 };
 
 class SceneManagerTest : public enginetest::EngineFixture {
-protected:
+  protected:
     SceneManagerTest() { SceneManager::SetSceneFolder(kScenes); }
 
     void Tap(engine::Vector2 design) {
@@ -108,10 +109,10 @@ TEST_F(SceneManagerTest, BrokenEntriesAreReportedWithTheirPlaceAndSkipped) {
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(odd->transform()->localPosition(), engine::Vector3::zero());
     EXPECT_EQ(odd->GetComponent<engine::Button>()->onClick().persistentCalls().size(), 0u);
-    for (const char* text : {"Good [Image]: field \"color\"", "\"position\" should be",
-                             "unknown component type \"NoSuchComponent\"",
-                             "no object at \"Odd/Missing\"", "unknown call \"Explode\"",
-                             "not an object"}) {
+    for (const char* text :
+         {"Good [Image]: field \"color\"", "\"position\" should be",
+          "unknown component type \"NoSuchComponent\"", "no object at \"Odd/Missing\"",
+          "unknown call \"Explode\"", "not an object"}) {
         EXPECT_TRUE(ErrorMentions(text)) << text;
     }
     EXPECT_TRUE(ErrorMentions("engine_faulty.json"));

@@ -6,8 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/WebRequests.h"
@@ -21,7 +21,7 @@ using engine::WebResponse;
 // A one-shot local server: answers the first request with the given reply,
 // or never answers when reply is empty.
 class LocalServer {
-public:
+  public:
     explicit LocalServer(std::string reply) : reply_(std::move(reply)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -41,7 +41,7 @@ public:
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/info.txt"; }
 
-private:
+  private:
     void Serve() {
         int client = ::accept(fd_, nullptr, nullptr);
         if (client < 0) return;
@@ -58,11 +58,11 @@ private:
 };
 
 class WebRequestsTest : public enginetest::EngineFixture {
-protected:
+  protected:
     // The local server must be reached directly, whatever proxy the machine has.
     WebRequestsTest() {
-        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
-                                 "all_proxy", "ALL_PROXY"}) {
+        for (const char* name :
+             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
             ::unsetenv(name);
         }
     }
