@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -33,6 +35,37 @@ Rect WorldBounds(const Matrix4x4& world, const Rect& r) {
         y1 = std::max(y1, c.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What a component means to drawing, by bits. It depends only on the
+// component's class, so it is worked out once per class: the walk then
+// needs no dynamic casts.
+enum Role : unsigned {
+    kCanvas = 1,
+    kGroup = 2,
+    kButton = 4,
+    kMask = 8,
+    kGraphic = 16,
+    kText = 32,
+    kSprite = 64,
+};
+
+unsigned RoleOf(const Component& c) {
+    static std::vector<std::pair<const std::type_info*, unsigned>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, role] : known) {
+        if (t == type) return role;
+    }
+    unsigned role = 0;
+    if (dynamic_cast<const Canvas*>(&c)) role |= kCanvas;
+    if (dynamic_cast<const CanvasGroup*>(&c)) role |= kGroup;
+    if (dynamic_cast<const Button*>(&c)) role |= kButton;
+    if (dynamic_cast<const Mask*>(&c)) role |= kMask;
+    if (dynamic_cast<const Graphic*>(&c)) role |= kGraphic;
+    if (dynamic_cast<const Text*>(&c)) role |= kText;
+    if (dynamic_cast<const SpriteRenderer*>(&c)) role |= kSprite;
+    known.emplace_back(type, role);
+    return role;
 }
 
 // Signed orders map onto unsigned keys keeping their order.
@@ -78,36 +111,42 @@ class Builder {
         const Mask* mask = nullptr;
         for (const auto& c : go.components()) {
             if (!c->enabled()) continue;
-            if (auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
+            unsigned role = RoleOf(*c);
+            if (role & kCanvas) {
+                auto* canvas = static_cast<const Canvas*>(c.get());
                 if (!walk.inCanvas || canvas->overrideSorting()) {
                     walk.order = canvas->sortingOrder();
                     walk.overlay = canvas->renderMode() == RenderMode::ScreenSpaceOverlay;
                     if (const Camera* cam = canvas->worldCamera()) walk.camera = cam;
                 }
                 walk.inCanvas = true;
-            } else if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            } else if (role & kGroup) {
+                auto* group = static_cast<const CanvasGroup*>(c.get());
                 walk.alpha *= group->alpha();
                 if (!group->blocksRaycasts()) walk.blocksRaycasts = false;
-            } else if (auto* button = dynamic_cast<const Button*>(c.get())) {
+            } else if (role & kButton) {
+                auto* button = static_cast<const Button*>(c.get());
                 walk.buttonTarget = button->targetGraphic();
                 walk.tint = button->currentTint();
-            } else if (auto* m = dynamic_cast<const Mask*>(c.get())) {
-                mask = m;
+            } else if (role & kMask) {
+                mask = static_cast<const Mask*>(c.get());
             }
         }
         for (const auto& c : go.components()) {
             if (!c->enabled()) continue;
-            if (auto* graphic = dynamic_cast<const Graphic*>(c.get())) {
+            unsigned role = RoleOf(*c);
+            if (role & kGraphic) {
                 if (mask && !mask->showMaskGraphic()) continue;
-                bool text = dynamic_cast<const Text*>(graphic) != nullptr;
+                auto* graphic = static_cast<const Graphic*>(c.get());
                 Color color = graphic->color();
                 if (graphic == walk.buttonTarget) color = color * walk.tint;
-                Add(walk, go, *graphic, text ? DrawKind::Text : DrawKind::Image, world,
+                Add(walk, go, *graphic, role & kText ? DrawKind::Text : DrawKind::Image, world,
                     go.transform()->rect(), color, graphic->raycastTarget(), walk.order);
-            } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                DrawItem& item =
-                    Add(walk, go, *sprite, DrawKind::Sprite, world, sprite->localBounds(),
-                        sprite->color(), false, sprite->sortingOrder());
+            } else if (role & kSprite) {
+                auto* sprite = static_cast<const SpriteRenderer*>(c.get());
+                DrawItem& item = Add(walk, go, *sprite, DrawKind::Sprite, world,
+                                     sprite->localBounds(), sprite->color(), false,
+                                     sprite->sortingOrder());
                 item.flipX = sprite->flipX();
                 item.flipY = sprite->flipY();
             }

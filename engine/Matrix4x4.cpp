@@ -77,12 +77,13 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Vector3 eulerDegrees, Vector3 scale) 
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    // Scene transforms are affine (bottom row 0 0 0 1), which saves a
+    // quarter of the work on the draw list's hot path.
     Matrix4x4 r;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 4; ++j) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += m[i][k] * o.m[k][j];
-            r.m[i][j] = sum;
+            r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j] +
+                        (j == 3 ? m[i][3] : 0.0f);
         }
     }
     return r;

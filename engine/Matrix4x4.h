@@ -1,5 +1,6 @@
 #pragma once
-// A 4 x 4 transform acting on column vectors (p' = M p). The scene is drawn
+// A 4 x 4 affine transform acting on column vectors (p' = M p; the bottom
+// row stays 0 0 0 1). The scene is drawn
 // orthographically, so only the x and y rows matter on screen; keeping the
 // full matrix lets a spin about the vertical axis narrow a picture.
 
