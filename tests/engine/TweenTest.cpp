@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
+
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,23 @@ TEST_F(TweenTest, ACallbackMayKillEverything) {
     Move(5.0f, 1.0f);
     Run(0.25f);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
+    std::vector<std::string> errors;
+    int listener = Debug::AddListener([&](LogType type, const std::string& message) {
+        if (type == LogType::Error) errors.push_back(message);
+    });
+    Debug::SetEcho(false);
+    float other = 0.0f;
+    Move(1.0f, 0.125f).OnComplete([] { throw std::runtime_error("no such row"); });
+    Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.25f);
+    Run(0.25f);
+    Debug::RemoveListener(listener);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_FLOAT_EQ(other, 1.0f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no such row"), std::string::npos);
 }
 
 TEST_F(TweenTest, TimingCannotChangeOnceRunning) {
