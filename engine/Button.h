@@ -8,11 +8,10 @@
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/EventHandlers.h"
+#include "engine/Graphic.h"
 #include "engine/Ref.h"
 
 namespace engine {
-
-class Graphic;
 
 class Button : public Cloneable<Button>,
                public IPointerDownHandler,

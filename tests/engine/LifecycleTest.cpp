@@ -7,7 +7,9 @@
 
 #include "engine/Cloneable.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
+#include "engine/TweenHelpers.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {
@@ -153,6 +155,24 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(GameObject::Find("Go"), go);
     EXPECT_EQ(log.back(), "R:OnDestroy");
+}
+
+TEST_F(LifecycleTest, DestroyingAnObjectStopsTheTweensOnItAndItsParts) {
+    GameObject* go = GameObject::Create("Drop");
+    GameObject* child = GameObject::Create("Shadow", go->transform());
+    auto* image = child->AddComponent<engine::Image>();
+    engine::Tween move = engine::DOLocalMoveY(go->transform(), 100, 1);
+    engine::Tween fade = engine::DOFade(image, 0, 1);
+    engine::Tween own = engine::DOScale(child->transform(), 2, 1);
+    Frames();
+    ASSERT_TRUE(move.IsActive() && fade.IsActive() && own.IsActive());
+
+    auto* killer = GameObject::Create("Killer")->AddComponent<Recorder>();
+    killer->onUpdate = [target = Ref<GameObject>(go)](Recorder&) { Object::Destroy(target.get()); };
+    Frames(3);  // the tweens would touch freed memory if they still ran
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_FALSE(own.IsActive());
 }
 
 TEST_F(LifecycleTest, AFailingUpdateIsReportedAndTheFrameGoesOn) {
