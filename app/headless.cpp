@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/GameDriver.h"
 #include "app/Options.h"
@@ -10,6 +11,8 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "engine/RendererHooks.h"
+#include "engine/RendererOffscreen.h"
 #include "engine/SqliteStore.h"
 
 int RunHeadless(const Options& options) {
@@ -27,7 +30,15 @@ int RunHeadless(const Options& options) {
     GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
 
+    // Labels and pictures are measured as in the window; screenshots are
+    // drawn offscreen.
+    engine::RendererHooks::Install();
     ScriptRunner runner(driver, std::cout, std::cerr);
+    runner.SetScreenshot([](const std::filesystem::path& file) {
+        std::string error;
+        if (!engine::RendererOffscreen::Screenshot(file, error))
+            throw std::runtime_error("screenshot: " + error);
+    });
     if (*options.script == "-") return runner.Run(std::cin);
     std::ifstream file(*options.script);
     if (!file) {

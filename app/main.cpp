@@ -20,6 +20,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless) return RunHeadless(options);
-    std::cerr << "misesaki: the window is not available yet; use --headless\n";
-    return 2;
+    return RunWindow(options);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -19,6 +20,17 @@ Vector2 pointerAt(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(Screen::height() - y)};
 }
 
+// SDL falls back to a video driver without a screen when there is no
+// display; a window there would be invisible, unless it was asked for.
+bool drawsToAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 }  // namespace
 
 SDL_Point Window::SizeFor(float scale, SDL_Rect usable) {
@@ -32,8 +44,18 @@ SDL_Point Window::SizeFor(float scale, SDL_Rect usable) {
 }
 
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    if (!drawsToAScreen()) {
+        error = std::string("no screen behind the video driver \"") + SDL_GetCurrentVideoDriver() +
+                "\"";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Rect usable{0, 0, 0, 0};
@@ -89,7 +111,7 @@ void Window::setBackground(bool background) {
 
 bool Window::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: Application::NotifyQuit(); return false;
+        case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 Input::InjectPointerDown(pointerAt(event.button.x, event.button.y));

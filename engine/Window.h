@@ -2,7 +2,8 @@
 // The desktop window: an SDL window sized to the design canvas, its
 // renderer, and the platform's events turned into the engine's: the mouse is
 // the first touch, Escape the back key, losing focus or minimising sends the
-// app to the background and coming back returns it, closing quits.
+// app to the background and coming back returns it. Closing the window is
+// reported to the frame loop, which quits the app.
 
 #include <SDL.h>
 
@@ -32,8 +33,7 @@ public:
     // area of a display of the given size (leaving room for the desktop).
     static SDL_Point SizeFor(float scale, SDL_Rect usable);
 
-    // Handles the waiting platform events. False once the window was closed
-    // (the quit notification has then been sent).
+    // Handles the waiting platform events. False once the window was closed.
     bool PumpEvents();
     // The same after waiting up to the given time for the first event (the
     // loop idles so while the app is in the background).

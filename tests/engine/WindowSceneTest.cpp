@@ -178,12 +178,13 @@ TEST_F(WindowSceneTest, LosingFocusOrMinimisingGoesToTheBackgroundOnce) {
     EXPECT_EQ(events, (std::vector<E>{E::FocusLost, E::Pause, E::FocusGained, E::Resume}));
 }
 
-TEST_F(WindowSceneTest, ClosingTheWindowQuits) {
+TEST_F(WindowSceneTest, ClosingTheWindowIsReportedToTheLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(window->PumpEvents());
-    EXPECT_EQ(events, std::vector<Application::Event>{Application::Event::Quit});
+    // The loop quits the app; the window only tells.
+    EXPECT_TRUE(events.empty());
 }
 
 struct SizeCase {
