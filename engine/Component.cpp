@@ -25,10 +25,6 @@ void Component::SetEnabled(bool on) {
     Lifecycle::RefreshComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 std::string Component::TypeName() const {
     return ComponentRegistry::NameOf(*this);
 }

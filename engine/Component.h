@@ -88,6 +88,11 @@ class Component : public Object {
 
 #include "engine/GameObject.h"
 
+// Inline: the frame loop asks this of every live component every frame.
+inline bool engine::Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
 template <class T>
 T* engine::Component::GetComponent() const {
     return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;

@@ -10,8 +10,4 @@ const GameObject* Resources::Load(const std::string& name) {
     return Runtime::current().scenes().LoadResource(name);
 }
 
-void Resources::Clear() {
-    Runtime::current().scenes().resources_.clear();
-}
-
 }  // namespace engine

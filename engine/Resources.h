@@ -1,7 +1,7 @@
 #pragma once
 // Named templates for Instantiate: first the prefabs of the loaded scenes,
 // then <scene folder>/resources/<name>.json (one object tree per file, read
-// once and kept).
+// once and kept until the scene folder changes).
 
 #include <string>
 
@@ -13,8 +13,6 @@ class Resources {
   public:
     // Null (with an error) when no template of that name exists.
     static const GameObject* Load(const std::string& name);
-    // Forgets the templates read from files (the scene folder changed).
-    static void Clear();
 };
 
 }  // namespace engine

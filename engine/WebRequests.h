@@ -33,7 +33,6 @@ class WebRequests {
     ~WebRequests();
     // Advances the transfers and runs the callbacks of finished ones.
     void Pump();
-    bool idle() const { return transfers_.empty() && ready_.empty(); }
 
   private:
     struct Transfer;
