@@ -64,9 +64,14 @@ struct FontLayout::Unit {
 std::vector<FontLayout::Unit> FontLayout::units(std::string_view text, const Style& style) {
     FontLibrary& fonts = FontLibrary::Shared();
     TTF_Font* main = fonts.Get(FontFace::Main, style.size);
-    TTF_Font* emoji = fonts.Get(FontFace::Emoji, style.size);
     float mainHeight = main ? static_cast<float>(TTF_FontHeight(main)) : style.size;
-    float emojiScale = emoji ? mainHeight / static_cast<float>(TTF_FontHeight(emoji)) : 0.0f;
+    // Emoji are scaled to the line's height.
+    auto emojiWidth = [&](const std::string& cluster) {
+        TTF_Font* emoji = fonts.Get(FontFace::Emoji, style.size);
+        if (!emoji) return 0.0f;
+        return fonts.Advance(FontFace::Emoji, FontLibrary::kEmojiStrike, cluster) * mainHeight /
+               static_cast<float>(TTF_FontHeight(emoji));
+    };
     lineHeight_ = (main ? static_cast<float>(TTF_FontLineSkip(main)) : style.size) *
                   style.lineSpacing;
 
@@ -94,11 +99,11 @@ std::vector<FontLayout::Unit> FontLayout::units(std::string_view text, const Sty
         }
         if (!unit.newline) {
             FontFace face = fonts.FaceFor(c);
-            if (emojiForm && emoji && TTF_GlyphIsProvided32(emoji, c)) face = FontFace::Emoji;
+            if (emojiForm && face != FontFace::Emoji && fonts.HasEmoji(c)) face = FontFace::Emoji;
             unit.glyph.face = face;
             unit.glyph.width =
                 face == FontFace::Emoji
-                    ? fonts.Advance(face, FontLibrary::kEmojiStrike, unit.glyph.cluster) * emojiScale
+                    ? emojiWidth(unit.glyph.cluster)
                     : static_cast<float>(
                           fonts.Advance(face, style.size, unit.glyph.cluster, style.fontStyle));
         }

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <vector>
 
 #include "engine/Debug.h"
 
@@ -28,11 +28,6 @@ const char* faceName(FontFace face) {
     return face == FontFace::Main ? "main" : face == FontFace::Fallback ? "fallback" : "emoji";
 }
 
-std::vector<char> readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 FontLibrary& FontLibrary::Shared() {
@@ -44,18 +39,20 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-const std::vector<char>* FontLibrary::file(FontFace face) {
+const std::string* FontLibrary::file(FontFace face) {
     auto found = files_.find(face);
     if (found == files_.end()) {
-        std::vector<char> bytes;
-        for (const char* path : candidates(face)) {
-            bytes = readFile(path);
-            if (!bytes.empty()) break;
-        }
-        if (bytes.empty())
+        std::string path;
+        std::error_code error;
+        for (const char* candidate : candidates(face))
+            if (std::filesystem::is_regular_file(candidate, error)) {
+                path = candidate;
+                break;
+            }
+        if (path.empty())
             Debug::LogError(std::string("Font: the ") + faceName(face) + " font is not installed (" +
                             candidates(face).front() + ")");
-        found = files_.emplace(face, std::move(bytes)).first;
+        found = files_.emplace(face, std::move(path)).first;
     }
     return found->second.empty() ? nullptr : &found->second;
 }
@@ -65,15 +62,13 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline, int style)
     if (pixelSize <= 0) return nullptr;
     Key key{face, pixelSize, outline, style};
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    const std::vector<char>* bytes = file(face);
-    if (!bytes) return nullptr;
+    const std::string* path = file(face);
+    if (!path) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Debug::LogError(std::string("Font: cannot start the font library: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font =
-        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
-                       pixelSize);
+    TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
     if (!font) {
         Debug::LogError(std::string("Font: cannot open the ") + faceName(face) + " font: " +
                         TTF_GetError());

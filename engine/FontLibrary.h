@@ -1,14 +1,13 @@
 #pragma once
 // The game's fonts: the rounded Japanese face for text, a second Japanese face
-// for characters the first lacks, and colour emoji. Font files are read once
-// and opened at each pixel size asked for.
+// for characters the first lacks, and colour emoji. A face is opened at each
+// pixel size asked for, when first asked for: the emoji font is large, and a
+// game that shows none never reads it.
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
-#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -29,6 +28,9 @@ public:
     // The face that draws a character: the main face if it has it, then the
     // fallback, then the emoji; the main face (as a blank box) if none has it.
     FontFace FaceFor(char32_t code);
+    // Whether the emoji face draws the character (for text forms such as a
+    // digit or a heart followed by the emoji selector).
+    bool HasEmoji(char32_t code) { return provides(FontFace::Emoji, code); }
     // The font of a face at a pixel size, stroked by `outline` pixels, in an
     // SDL_ttf style (TTF_STYLE_BOLD, TTF_STYLE_ITALIC); null when the face's
     // file is missing (said once in the log). The emoji face ignores all three.
@@ -38,7 +40,7 @@ public:
 
 private:
     FontLibrary() = default;
-    const std::vector<char>* file(FontFace face);
+    const std::string* file(FontFace face);
     bool provides(FontFace face, char32_t code);
 
     struct Key {
@@ -48,7 +50,7 @@ private:
         int style;
         auto operator<=>(const Key&) const = default;
     };
-    std::map<FontFace, std::vector<char>> files_;  // empty: looked for, not found
+    std::map<FontFace, std::string> files_;  // empty: looked for, not found
     std::map<Key, TTF_Font*> fonts_;
     std::unordered_map<std::string, int> advances_;
 };
