@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/Application.h"
@@ -29,6 +30,16 @@ bool drawsToAScreen() {
     if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return asked && name == asked;
+}
+
+// Without a GPU (no /dev/dri) GL would draw on the CPU anyway: SDL's own
+// software renderer draws as fast and starts in a fraction of the time.
+// SDL_RENDER_DRIVER still chooses when it is set.
+void preferSoftwareWithoutGpu() {
+    std::error_code error;
+    if (SDL_getenv("SDL_RENDER_DRIVER") || std::filesystem::exists("/dev/dri", error)) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 }  // namespace
@@ -61,6 +72,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     SDL_Point size = SizeFor(settings.scale, usable);
+    preferSoftwareWithoutGpu();
     SDL_Window* window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          size.x, size.y, SDL_WINDOW_SHOWN);
