@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CoreComponents.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,7 @@ bool usableSeconds(double seconds) {
 GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore)) {
     StateDump::Register(kEngineSection,
                         [this](StateDump::Json& dump) { AddEngineState(dump, running()); });
+    CoreComponents::Register();
 }
 
 GameDriver::~GameDriver() {

@@ -41,9 +41,9 @@ void GameManager::Start() {
     engine::Time::SetVSyncCount(0);
     engine::Time::SetTargetFrameRate(kFrameRate);
     AllLoad();
-    // The new marks and the top screen are refreshed here
-    // (ViewObserver_Top.Refresh, GlobalViewObserver.ShowNewMark), then the
-    // ten-clock gift after an ending is offered
+    RefreshNewMark();
+    RefreshTopUI();
+    // The ten-clock gift after an ending is offered here
     // (GlobalViewObserver.ShowMagicalClockInfomation).
     cancelLocalNotification();
 }
@@ -123,7 +123,7 @@ void GameManager::Load() {
 
 void GameManager::AddCoin(int num) {
     nowCoin = AddCapped(nowCoin, num, ConstantParam::instance().GetIntValue("moneyMax"));
-    // The top screen is refreshed here (ViewObserver_Top.Refresh).
+    RefreshTopUI();
 }
 
 void GameManager::AddMoneyFromCoin() {
@@ -133,15 +133,16 @@ void GameManager::AddMoneyFromCoin() {
 void GameManager::AddLotteryTicket(int num) {
     nowLotteryTicket =
         AddCapped(nowLotteryTicket, num, ConstantParam::instance().GetIntValue("lotteryTicketMax"));
-    // The top screen is refreshed here, then the uncle and aunt re-evaluate
-    // their comment button (Uncle_Aunt.SetCommentButton), then the top screen
-    // is refreshed again.
+    RefreshTopUI();
+    // The uncle and aunt re-evaluate their comment button here
+    // (Uncle_Aunt.SetCommentButton).
+    RefreshTopUI();
 }
 
 void GameManager::AddMagicalClock(int num) {
     nowMagicClock =
         AddCapped(nowMagicClock, num, ConstantParam::instance().GetIntValue("magicalClockMax"));
-    // The top screen is refreshed here (ViewObserver_Top.Refresh).
+    RefreshTopUI();
 }
 
 void GameManager::SetMagicalClockSound() {
@@ -202,9 +203,9 @@ void GameManager::OnResume() {
     // TimeManager.Load, DayManager.Load, ExecManager.Load of each executor,
     // OdekakeManager.OdekakeLoad.
     isBackGround = false;
-    // The top screen is refreshed here; after 900 s or more away the outing
-    // manager's reward-video countdown restarts
-    // (OdekakeManager.ChangeOdekakeAdTime).
+    RefreshTopUI();
+    // After 900 s or more away the outing manager's reward-video countdown
+    // restarts here (OdekakeManager.ChangeOdekakeAdTime).
 }
 
 void GameManager::OnApplicationQuit() {

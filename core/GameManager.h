@@ -46,8 +46,17 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     void AddLotteryTicket(int num);
     void AddLotteryTicketFromCoin() { AddLotteryTicket(1); }
     void AddMagicalClock(int num);
+    // Using a clock does not spend it: only the top screen changes.
+    void UseMagicalClock() { RefreshTopUI(); }
     // Plays the magical clock's sound and drops the one-shot listeners.
     void SetMagicalClockSound();
+
+    // The top screen's counters, and the marks of new things on the icon bar.
+    // The screens' own calls join here when they land (ViewObserver_Top.Refresh;
+    // then GlobalViewObserver.ShowNewMark): until then there is nothing to
+    // refresh.
+    void RefreshTopUI() {}
+    void RefreshNewMark() { RefreshTopUI(); }
 
     void ShowBackTitleWindow();
     // Saves everything and goes back to the title scene "top".

@@ -4,6 +4,7 @@
 
 #include "core/DataError.h"
 #include "core/TableLoader.h"
+#include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 
 std::string LocalizeManager::GetString(const std::string& key) {
@@ -72,4 +73,9 @@ void LocalizeManager::Init() {
         engine::Debug::LogError(
             "currentLanguageに指定されている言語がlocalizeTextに存在しません！");
     }
+}
+
+void LocalizeManager::ReadFields(engine::ComponentReader& reader) {
+    UniqueObject::ReadFields(reader);
+    setting.currentLanguage = reader.String("currentLanguage", setting.currentLanguage);
 }

@@ -27,6 +27,8 @@ class LocalizeManager : public engine::Cloneable<LocalizeManager, UniqueObject<L
     // The texts; the data folder's own unless set.
     void SetTable(std::shared_ptr<const Entity_LocalizeText> table);
 
+    void ReadFields(engine::ComponentReader& reader) override;
+
     LocalizeSetting setting;
 
   protected:

@@ -1,0 +1,102 @@
+#include "core/CoreComponents.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/ConstantParam.h"
+#include "core/GameManager.h"
+#include "core/LocalizeManager.h"
+#include "core/NotificationRecorder.h"
+#include "core/RandomEntry.h"
+#include "core/SaveManager.h"
+#include "core/SoundManager.h"
+#include "core/SpriteAnimation.h"
+#include "core/SpriteManager.h"
+#include "core/TemplateFontReference.h"
+#include "core/TemplateFontSetting.h"
+#include "core/atlasManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/StateDump.h"
+
+namespace {
+
+using Json = engine::StateDump::Json;
+
+// A stored bool as the save keeps it ("True" / "False", any case, blanks
+// around); null when absent, the raw text when it is neither.
+Json StoredBool(const std::string& key) {
+    if (!engine::PlayerPrefs::HasStore() || !engine::PlayerPrefs::HasKey(key)) return nullptr;
+    std::string text = engine::PlayerPrefs::GetString(key);
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+    return text;
+}
+
+void DumpGameManager(Json& dump) {
+    // Looked up without UniqueObject::instance, which would mark the manager
+    // initialised as a side effect of looking.
+    const auto* game = engine::GameObject::FindObjectOfType<GameManager>(true);
+    if (!game) return;
+    dump["GameManager"] = {
+        {"nowCoin", game->nowCoin},
+        {"nowLotteryTicket", game->nowLotteryTicket},
+        {"nowMagicClock", game->nowMagicClock},
+        {"resultCoin", game->resultCoin},
+        {"resultLotteryTicket", game->resultLotteryTicket},
+        {"isTutorial", game->isTutorial},
+        {"isBackGround", game->isBackGround},
+        {"loaded", game->loaded},
+    };
+}
+
+void DumpSaveFlags(Json& dump) {
+    Json flags = Json::object();
+    for (const char* key : {"LastSave", "backTitle", "fromEnding", "AddMagicalClock", "isBGMPlay",
+                            "isSEPlay", "isPushNotifySend"}) {
+        flags[key] = StoredBool(key);
+    }
+    dump["saveFlags"] = flags;
+}
+
+void DumpNotifications(Json& dump) {
+    const auto* recorder = engine::GameObject::FindObjectOfType<NotificationRecorder>(true);
+    if (!recorder) return;
+    Json scheduled = Json::array();
+    for (const auto& [tag, entry] : recorder->scheduled()) {
+        scheduled.push_back({{"tag", tag}, {"message", entry.message}, {"seconds", entry.seconds}});
+    }
+    dump["notifications"] = {{"pending", scheduled.size()}, {"scheduled", scheduled}};
+}
+
+}  // namespace
+
+void CoreComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<SaveManager>("SaveManager");
+    ComponentRegistry::Register<ConstantParam>("ConstantParam");
+    ComponentRegistry::Register<LocalizeManager>("LocalizeManager");
+    ComponentRegistry::Register<RandomEntry>("RandomEntry");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<SpriteManager>("SpriteManager");
+    ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation");
+    ComponentRegistry::Register<atlasManager>("atlasManager");
+    ComponentRegistry::Register<TemplateFontReference>("TemplateFontReference");
+    ComponentRegistry::Register<TemplateFontSetting>("TemplateFontSetting");
+    ComponentRegistry::Register<NotificationRecorder>("NotificationRecorder");
+    RegisterDump();
+}
+
+void CoreComponents::RegisterDump() {
+    engine::StateDump::Register("GameManager", DumpGameManager);
+    engine::StateDump::Register("saveFlags", DumpSaveFlags);
+    engine::StateDump::Register("notifications", DumpNotifications);
+}
