@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,25 +48,28 @@ private:
             if (access(folder, X_OK) == 0) start(folder);
     }
 
+    // Xvfb picks a free display itself and writes its number to the pipe,
+    // so tests running side by side never share one.
     void start(const char* xvfb) {
-        int number = 90 + getpid() % 400;
-        std::string name = ":" + std::to_string(number);
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return;
         server_ = fork();
         if (server_ == 0) {
-            execl(xvfb, xvfb, name.c_str(), "-screen", "0", "800x1200x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the tests
+            close(pipeFds[0]);
+            std::string fd = std::to_string(pipeFds[1]);
+            execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-screen", "0", "800x1200x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int i = 0; i < 100 && server_ > 0; ++i) {
-            if (std::filesystem::exists(socket)) {
-                setenv("DISPLAY", name.c_str(), 1);
-                available_ = true;
-                return;
-            }
-            if (waitpid(server_, nullptr, WNOHANG) == server_) break;  // it gave up
-            SDL_Delay(50);
-        }
+        close(pipeFds[1]);
+        std::string number;
+        char c;
+        while (server_ > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(pipeFds[0]);
+        if (number.empty()) return;  // it could not start
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        available_ = true;
     }
 
     pid_t server_ = -1;
