@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Aspect.h"
 #include "core/ConstantParam.h"
+#include "core/FillBG.h"
+#include "core/FillBG_Camera.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/NotificationRecorder.h"
@@ -15,6 +18,7 @@
 #include "core/TemplateFontReference.h"
 #include "core/TemplateFontSetting.h"
 #include "core/atlasManager.h"
+#include "core/cameraViewAdjust.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -92,6 +96,10 @@ void CoreComponents::Register() {
     ComponentRegistry::Register<TemplateFontReference>("TemplateFontReference");
     ComponentRegistry::Register<TemplateFontSetting>("TemplateFontSetting");
     ComponentRegistry::Register<NotificationRecorder>("NotificationRecorder");
+    ComponentRegistry::Register<Aspect>("Aspect");
+    ComponentRegistry::Register<FillBG>("FillBG");
+    ComponentRegistry::Register<FillBG_Camera>("FillBG_Camera");
+    ComponentRegistry::Register<cameraViewAdjust>("cameraViewAdjust");
     RegisterDump();
 }
 
