@@ -89,6 +89,11 @@ TEST_F(GameHarnessTest, TheGameQuittingEndsTheApp) {
     EXPECT_FALSE(engine::PlayerPrefs::HasStore());
 }
 
+TEST_F(GameHarnessTest, LinksAreRecordedNotOpened) {
+    EXPECT_TRUE(engine::Application::OpenURL("https://example.org/misesaki"));
+    EXPECT_EQ(game.openedLinks(), std::vector<std::string>{"https://example.org/misesaki"});
+}
+
 TEST_F(GameHarnessTest, StepsThatCannotBeTakenFailTheTest) {
     EXPECT_NONFATAL_FAILURE(game.Tap("Canvas/Nowhere"), "no active object \"Canvas/Nowhere\"");
     EXPECT_NONFATAL_FAILURE(game.Value("/coins"), "Value(/coins)");

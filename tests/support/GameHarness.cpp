@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -28,6 +29,10 @@ GameHarness::GameHarness(std::filesystem::path scenes)
     logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& m) {
         if (type == engine::LogType::Error) errors_.push_back(m);
     });
+    engine::Application::SetUrlOpener([this](const std::string& url) {
+        links_.push_back(url);
+        return true;
+    });
     SetDevelopmentBuild(false);
     SetClock(DefaultStart());
     Seed(kDefaultSeed);
@@ -35,6 +40,7 @@ GameHarness::GameHarness(std::filesystem::path scenes)
 
 GameHarness::~GameHarness() {
     engine::Debug::RemoveListener(logListener_);
+    engine::Application::SetUrlOpener({});
     engine::Clock::UseRealTime();
 }
 

@@ -66,11 +66,14 @@ class GameHarness {
     GameDriver& driver() { return driver_; }
     // Every error the engine log received since the harness was made.
     const std::vector<std::string>& loggedErrors() const { return errors_; }
+    // Links the game asked to open; none is handed to the desktop.
+    const std::vector<std::string>& openedLinks() const { return links_; }
 
   private:
     std::shared_ptr<engine::MemoryStore> store_;
     GameDriver driver_;
     std::string lastScene_ = GameDriver::kGameScene;
     std::vector<std::string> errors_;
+    std::vector<std::string> links_;
     int logListener_ = 0;
 };
