@@ -52,8 +52,8 @@ public:
     void WaitForFrameEnd(int rate, bool vsync) const {
         if (rate <= 0 && vsync) return;
         if (rate <= 0) rate = kDefaultFrameRate;
-        double elapsed =
-            static_cast<double>(SDL_GetPerformanceCounter() - last_) / SDL_GetPerformanceFrequency();
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) /
+                         SDL_GetPerformanceFrequency();
         int remainingMs = static_cast<int>((1.0 / rate - elapsed) * 1000.0);
         if (remainingMs > 0) SDL_Delay(static_cast<Uint32>(remainingMs));
     }

@@ -21,20 +21,28 @@ engine::Rect Aspect::FitViewport(float screenWidth, float screenHeight, float ba
         // The screen is wider than the design: bars left and right.
         const float width = screen / target;
         switch (align) {
-            case ALIGN::CENTER: return {(1.0f - width) * 0.5f, 0.0f, width, 1.0f};
-            case ALIGN::LEFT: return {0.0f, 0.0f, width, 1.0f};
-            case ALIGN::RIGTH: return {1.0f - width, 0.0f, width, 1.0f};
+            case ALIGN::CENTER:
+                return {(1.0f - width) * 0.5f, 0.0f, width, 1.0f};
+            case ALIGN::LEFT:
+                return {0.0f, 0.0f, width, 1.0f};
+            case ALIGN::RIGTH:
+                return {1.0f - width, 0.0f, width, 1.0f};
             case ALIGN::UP:
-            case ALIGN::DOWN: return current;
+            case ALIGN::DOWN:
+                return current;
         }
     } else {
         const float height = target / screen;
         switch (align) {
-            case ALIGN::CENTER: return {0.0f, (1.0f - height) * 0.5f, 1.0f, height};
-            case ALIGN::UP: return {0.0f, 1.0f - height, 1.0f, height};
-            case ALIGN::DOWN: return {0.0f, 0.0f, 1.0f, height};
+            case ALIGN::CENTER:
+                return {0.0f, (1.0f - height) * 0.5f, 1.0f, height};
+            case ALIGN::UP:
+                return {0.0f, 1.0f - height, 1.0f, height};
+            case ALIGN::DOWN:
+                return {0.0f, 0.0f, 1.0f, height};
             case ALIGN::LEFT:
-            case ALIGN::RIGTH: return current;
+            case ALIGN::RIGTH:
+                return current;
         }
     }
     return current;
@@ -47,8 +55,8 @@ void Aspect::Start() {
         return;
     }
     camera->SetRect(FitViewport(static_cast<float>(engine::Screen::width()),
-                                static_cast<float>(engine::Screen::height()), baseWidth,
-                                baseHeight, screenAligh, camera->rect()));
+                                static_cast<float>(engine::Screen::height()), baseWidth, baseHeight,
+                                screenAligh, camera->rect()));
 }
 
 void Aspect::ReadFields(engine::ComponentReader& reader) {
@@ -56,7 +64,7 @@ void Aspect::ReadFields(engine::ComponentReader& reader) {
     baseHeight = reader.Float("baseHeight", baseHeight);
     if (!reader.Has("screenAligh")) return;
     static constexpr std::array<std::string_view, 5> kNames = {"CENTER", "UP", "DOWN", "LEFT",
-                                                              "RIGTH"};
+                                                               "RIGTH"};
     int value = -1;
     if (reader.Raw("screenAligh").is_string()) {
         std::string name = reader.String("screenAligh", "");

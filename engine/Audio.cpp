@@ -13,7 +13,9 @@ std::unique_ptr<Audio>& current() {
 
 }  // namespace
 
-Audio& Audio::Current() { return *current(); }
+Audio& Audio::Current() {
+    return *current();
+}
 
 void Audio::Install(std::unique_ptr<Audio> audio) {
     current() = audio ? std::move(audio) : std::make_unique<AudioRecorder>();

@@ -20,11 +20,15 @@ bool isPlainName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name[0] != '.';
 }
 
-int mixVolume(float gain) { return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+int mixVolume(float gain) {
+    return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 
-void AudioMixer::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void AudioMixer::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 std::unique_ptr<AudioMixer> AudioMixer::Open(const std::filesystem::path& folder) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -58,7 +62,8 @@ AudioMixer::Chunk AudioMixer::load(const std::string& name) const {
         auto path = folder_ / (name + extension);
         if (std::filesystem::exists(path)) {
             Chunk chunk(Mix_LoadWAV(path.c_str()));
-            if (!chunk) Debug::LogError("Audio: cannot read " + path.string() + ": " + Mix_GetError());
+            if (!chunk)
+                Debug::LogError("Audio: cannot read " + path.string() + ": " + Mix_GetError());
             return chunk;
         }
     }
@@ -97,7 +102,8 @@ void AudioMixer::SetMusic(int player, const std::string& name, bool loop) {
 
 void AudioMixer::PlayMusic(int player) {
     if (!IsMusicPlayer(player) || !music_[player].chunk) return;
-    Mix_PlayChannel(kFirstMusicChannel + player, music_[player].chunk, music_[player].loop ? -1 : 0);
+    Mix_PlayChannel(kFirstMusicChannel + player, music_[player].chunk,
+                    music_[player].loop ? -1 : 0);
 }
 
 void AudioMixer::StopMusic(int player) {
@@ -118,7 +124,9 @@ void AudioMixer::PlayAmbience(const std::string& name) {
     if (Mix_Chunk* chunk = clip(name)) Mix_PlayChannel(kAmbienceChannel, chunk, -1);
 }
 
-void AudioMixer::StopAmbience() { Mix_HaltChannel(kAmbienceChannel); }
+void AudioMixer::StopAmbience() {
+    Mix_HaltChannel(kAmbienceChannel);
+}
 
 void AudioMixer::SetGroupVolume(Group group, float volume) {
     groups_[static_cast<std::size_t>(group)].volume = std::clamp(volume, 0.0f, 1.0f);

@@ -64,6 +64,8 @@ void AudioRecorder::SetGroupVolume(Group group, float volume) {
     groups_[index(group)].volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void AudioRecorder::SetGroupMuted(Group group, bool muted) { groups_[index(group)].muted = muted; }
+void AudioRecorder::SetGroupMuted(Group group, bool muted) {
+    groups_[index(group)].muted = muted;
+}
 
 }  // namespace engine

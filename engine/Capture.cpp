@@ -44,9 +44,13 @@ void Capture::RequestAtEndOfFrame(Callback callback) {
     if (callback) requests().push_back(std::move(callback));
 }
 
-bool Capture::HasRequests() { return !requests().empty(); }
+bool Capture::HasRequests() {
+    return !requests().empty();
+}
 
-void Capture::Cancel() { requests().clear(); }
+void Capture::Cancel() {
+    requests().clear();
+}
 
 void Capture::Serve(SDL_Renderer* drawn) {
     if (requests().empty()) return;
@@ -64,8 +68,7 @@ PictureSurface Capture::ReadRgb(SDL_Renderer* renderer) {
         Debug::LogError("Capture: no screen to read");
         return nullptr;
     }
-    PictureSurface rgb(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    PictureSurface rgb(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     if (!rgb) {
         Debug::LogError(std::string("Capture: ") + SDL_GetError());
         return nullptr;
@@ -101,7 +104,8 @@ std::vector<unsigned char> Capture::EncodePng(SDL_Surface* picture) {
 bool Capture::WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes,
                         std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (out) return true;
     error = "cannot write " + path.string();

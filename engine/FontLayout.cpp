@@ -36,14 +36,19 @@ bool joinsPrevious(char32_t c) {
            (c >= 0xE0020 && c <= 0xE007F);
 }
 
-bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+bool isRegionalIndicator(char32_t c) {
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
 
 // Letters, digits and marks of Latin text: a run of them is one word.
-bool isWordChar(char32_t c) { return c > 0x20 && c < 0x2E80 && c != 0x3000; }
+bool isWordChar(char32_t c) {
+    return c > 0x20 && c < 0x2E80 && c != 0x3000;
+}
 
 bool noBreakBefore(char32_t c) {
     static constexpr std::u32string_view marks =
-        U"、。，．,.・：；？！?!ー～…‥）)」』】〉》〕］｝ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ々ゝゞヽヾ";
+        U"、。，．,.・：；？！?!ー～…‥）)"
+        U"」』】〉》〕］｝ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ々ゝゞヽヾ";
     return marks.find(c) != std::u32string_view::npos;
 }
 
@@ -72,8 +77,8 @@ std::vector<FontLayout::Unit> FontLayout::units(std::string_view text, const Sty
         return fonts.Advance(FontFace::Emoji, FontLibrary::kEmojiStrike, cluster) * mainHeight /
                static_cast<float>(TTF_FontHeight(emoji));
     };
-    lineHeight_ = (main ? static_cast<float>(TTF_FontLineSkip(main)) : style.size) *
-                  style.lineSpacing;
+    lineHeight_ =
+        (main ? static_cast<float>(TTF_FontLineSkip(main)) : style.size) * style.lineSpacing;
 
     std::vector<FontRichText::Char> chars = FontRichText::Parse(text, style.color, style.richText);
     std::vector<Unit> out;
@@ -101,11 +106,10 @@ std::vector<FontLayout::Unit> FontLayout::units(std::string_view text, const Sty
             FontFace face = fonts.FaceFor(c);
             if (emojiForm && face != FontFace::Emoji && fonts.HasEmoji(c)) face = FontFace::Emoji;
             unit.glyph.face = face;
-            unit.glyph.width =
-                face == FontFace::Emoji
-                    ? emojiWidth(unit.glyph.cluster)
-                    : static_cast<float>(
-                          fonts.Advance(face, style.size, unit.glyph.cluster, style.fontStyle));
+            unit.glyph.width = face == FontFace::Emoji
+                                   ? emojiWidth(unit.glyph.cluster)
+                                   : static_cast<float>(fonts.Advance(
+                                         face, style.size, unit.glyph.cluster, style.fontStyle));
         }
         out.push_back(std::move(unit));
     }
@@ -196,7 +200,7 @@ void FontLayout::align(const Style& style) {
     right_ = std::numeric_limits<float>::lowest();
     for (Line& line : lines_) {
         float slack = style.boxWidth - line.width;
-        line.x = style.align == Align::Left ? 0.0f
+        line.x = style.align == Align::Left     ? 0.0f
                  : style.align == Align::Center ? slack * 0.5f
                                                 : slack;
         for (Glyph& glyph : line.glyphs) glyph.x += line.x;

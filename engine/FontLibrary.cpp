@@ -50,8 +50,8 @@ const std::string* FontLibrary::file(FontFace face) {
                 break;
             }
         if (path.empty())
-            Debug::LogError(std::string("Font: the ") + faceName(face) + " font is not installed (" +
-                            candidates(face).front() + ")");
+            Debug::LogError(std::string("Font: the ") + faceName(face) +
+                            " font is not installed (" + candidates(face).front() + ")");
         found = files_.emplace(face, std::move(path)).first;
     }
     return found->second.empty() ? nullptr : &found->second;
@@ -70,8 +70,8 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline, int style)
     }
     TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
     if (!font) {
-        Debug::LogError(std::string("Font: cannot open the ") + faceName(face) + " font: " +
-                        TTF_GetError());
+        Debug::LogError(std::string("Font: cannot open the ") + faceName(face) +
+                        " font: " + TTF_GetError());
     } else {
         if (outline > 0) TTF_SetFontOutline(font, outline);
         if (style != 0) TTF_SetFontStyle(font, style);
@@ -96,7 +96,8 @@ int FontLibrary::Advance(FontFace face, int pixelSize, const std::string& cluste
                       ':' + std::to_string(style) + ':' + cluster;
     if (auto found = advances_.find(key); found != advances_.end()) return found->second;
     int width = 0;
-    if (TTF_Font* font = Get(face, pixelSize, 0, style)) TTF_SizeUTF8(font, cluster.c_str(), &width, nullptr);
+    if (TTF_Font* font = Get(face, pixelSize, 0, style))
+        TTF_SizeUTF8(font, cluster.c_str(), &width, nullptr);
     advances_.emplace(std::move(key), width);
     return width;
 }

@@ -107,8 +107,8 @@ struct Painter {
         TTF_Font* font = outlinePass ? fonts.Get(glyph.face, size, stroke, style) : plain;
         if (!font) return;
         if (main && plain) y += TTF_FontAscent(main) - TTF_FontAscent(plain);
-        Color color = outlinePass ? outline.color.WithAlpha(outline.color.a * glyph.color.a)
-                                  : glyph.color;
+        Color color =
+            outlinePass ? outline.color.WithAlpha(outline.color.a * glyph.color.a) : glyph.color;
         PictureSurface ink(TTF_RenderUTF8_Blended(font, glyph.cluster.c_str(), toSdl(color)));
         if (!ink) return;
         int offset = outlinePass ? -stroke : 0;
@@ -127,7 +127,9 @@ struct Painter {
     }
 };
 
-bool isBlank(const std::string& cluster) { return cluster == " " || cluster == "\u3000"; }
+bool isBlank(const std::string& cluster) {
+    return cluster == " " || cluster == "\u3000";
+}
 
 }  // namespace
 
@@ -145,9 +147,14 @@ FontRaster::Picture FontRaster::Paint(const FontLayout& layout, int size, const 
     picture.surface = MakePictureSurface(width + 2 * pad, height + 2 * pad);
     if (!picture.surface) return picture;
 
-    Painter painter{picture.surface.get(), pixelSize,     fontStyle,
-                    stroke,                pad,           layout.left(),
-                    pixelsPerUnit,         layout.lineHeight() * pixelsPerUnit};
+    Painter painter{picture.surface.get(),
+                    pixelSize,
+                    fontStyle,
+                    stroke,
+                    pad,
+                    layout.left(),
+                    pixelsPerUnit,
+                    layout.lineHeight() * pixelsPerUnit};
     for (bool outlinePass : {true, false}) {
         if (outlinePass && stroke == 0) continue;
         const auto& lines = layout.lines();

@@ -14,13 +14,13 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> kNamedColors = {{
-    {"aqua", 0x00FFFFFF},      {"black", 0x000000FF},     {"blue", 0x0000FFFF},
-    {"brown", 0xA52A2AFF},     {"cyan", 0x00FFFFFF},      {"darkblue", 0x0000A0FF},
-    {"fuchsia", 0xFF00FFFF},   {"green", 0x008000FF},     {"grey", 0x808080FF},
-    {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},      {"magenta", 0xFF00FFFF},
-    {"maroon", 0x800000FF},    {"navy", 0x000080FF},      {"olive", 0x808000FF},
-    {"orange", 0xFFA500FF},    {"purple", 0x800080FF},    {"red", 0xFF0000FF},
-    {"silver", 0xC0C0C0FF},    {"teal", 0x008080FF},      {"white", 0xFFFFFFFF},
+    {"aqua", 0x00FFFFFF},      {"black", 0x000000FF},  {"blue", 0x0000FFFF},
+    {"brown", 0xA52A2AFF},     {"cyan", 0x00FFFFFF},   {"darkblue", 0x0000A0FF},
+    {"fuchsia", 0xFF00FFFF},   {"green", 0x008000FF},  {"grey", 0x808080FF},
+    {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},   {"magenta", 0xFF00FFFF},
+    {"maroon", 0x800000FF},    {"navy", 0x000080FF},   {"olive", 0x808000FF},
+    {"orange", 0xFFA500FF},    {"purple", 0x800080FF}, {"red", 0xFF0000FF},
+    {"silver", 0xC0C0C0FF},    {"teal", 0x008080FF},   {"white", 0xFFFFFFFF},
     {"yellow", 0xFFFF00FF},
 }};
 
@@ -69,17 +69,25 @@ bool FontRichText::ParseColor(std::string_view value, Color& out) {
             out = fromRgba(((v >> 8 & 0xF) * 0x11u) << 24 | ((v >> 4 & 0xF) * 0x11u) << 16 |
                            ((v & 0xF) * 0x11u) << 8 | 0xFF);
             return true;
-        case 6: out = fromRgba(v << 8 | 0xFF); return true;
-        case 8: out = fromRgba(v); return true;
-        default: return false;
+        case 6:
+            out = fromRgba(v << 8 | 0xFF);
+            return true;
+        case 8:
+            out = fromRgba(v);
+            return true;
+        default:
+            return false;
     }
 }
 
 char32_t FontRichText::DecodeNext(std::string_view text, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(pos);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                               : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || pos + length > text.size()) return ++pos, kReplacement;
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
@@ -95,7 +103,7 @@ char32_t FontRichText::DecodeNext(std::string_view text, std::size_t& pos) {
 }
 
 std::vector<FontRichText::Char> FontRichText::Parse(std::string_view text, Color base,
-                                                   bool richText) {
+                                                    bool richText) {
     std::vector<Char> out;
     out.reserve(text.size());
     std::vector<Color> colors{base};

@@ -53,7 +53,8 @@ PictureSurface PictureLibrary::load(const std::string& name) const {
         if (!std::filesystem::is_regular_file(path, error)) continue;
         PictureSurface raw(IMG_Load(path.c_str()));
         PictureSurface picture = ToPictureSurface(raw.get());
-        if (!picture) Debug::LogError("Picture: cannot read " + path.string() + ": " + IMG_GetError());
+        if (!picture)
+            Debug::LogError("Picture: cannot read " + path.string() + ": " + IMG_GetError());
         return picture;
     }
     Debug::LogError("Picture: no picture \"" + name + "\" in ResourceAtlas or ResourceAtlasRGB (" +

@@ -14,13 +14,21 @@
 namespace engine {
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
-SDL_FPoint minus(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
+SDL_FPoint minus(SDL_FPoint a, SDL_FPoint b) {
+    return {a.x - b.x, a.y - b.y};
+}
 
-float length(SDL_FPoint v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(SDL_FPoint v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 // The part of the rect a picture of the given aspect fills when it keeps it.
 Rect fitted(const Rect& box, float pictureWidth, float pictureHeight) {
@@ -65,9 +73,15 @@ void Renderer::Draw(const DrawList& list) {
 void Renderer::drawItem(const DrawItem& item) {
     if (item.color.a <= 0.0f || !clipTo(item)) return;
     switch (item.kind) {
-        case DrawKind::Image: drawImage(item); break;
-        case DrawKind::Sprite: drawSprite(item); break;
-        case DrawKind::Text: drawText(item); break;
+        case DrawKind::Image:
+            drawImage(item);
+            break;
+        case DrawKind::Sprite:
+            drawSprite(item);
+            break;
+        case DrawKind::Text:
+            drawText(item);
+            break;
     }
 }
 
@@ -155,8 +169,8 @@ void Renderer::drawText(const DrawItem& item) {
         box.yMax() - VerticalFraction(text->alignment()) * (box.height - entry.blockHeight);
     float top = blockTop - entry.y;
     Rect local{box.x + entry.x, top - entry.height, entry.width, entry.height};
-    drawTexture(entry.texture, quadOf(item, local), Color::white().WithAlpha(item.color.a),
-                false, false);
+    drawTexture(entry.texture, quadOf(item, local), Color::white().WithAlpha(item.color.a), false,
+                false);
 }
 
 // A plain colour: an upright rectangle is filled exactly, any other shape as

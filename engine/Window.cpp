@@ -55,7 +55,8 @@ SDL_Point Window::SizeFor(float scale, SDL_Rect usable) {
 }
 
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
         error = "DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
@@ -73,9 +74,8 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     SDL_Point size = SizeFor(settings.scale, usable);
     preferSoftwareWithoutGpu();
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         size.x, size.y, SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_SHOWN);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -94,7 +94,9 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-    : window_(window), renderer_(renderer), drawing_(std::make_unique<Renderer>(renderer)),
+    : window_(window),
+      renderer_(renderer),
+      drawing_(std::make_unique<Renderer>(renderer)),
       vsync_(vsync) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -123,7 +125,8 @@ void Window::setBackground(bool background) {
 
 bool Window::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 Input::InjectPointerDown(pointerAt(event.button.x, event.button.y));
@@ -132,7 +135,9 @@ bool Window::handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 Input::InjectPointerUp(pointerAt(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEMOTION: Input::InjectPointerMove(pointerAt(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            Input::InjectPointerMove(pointerAt(event.motion.x, event.motion.y));
+            break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
                 Input::InjectKeyDown(KeyCode::Escape);
@@ -143,13 +148,19 @@ bool Window::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    setBackground(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    setBackground(false);
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }

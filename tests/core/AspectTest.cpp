@@ -40,20 +40,20 @@ TEST_P(AspectFitTest, NarrowsTheViewport) {
 // 1080 x 2340 one is taller (bars above and below).
 INSTANTIATE_TEST_SUITE_P(
     Screens, AspectFitTest,
-    ::testing::Values(
-        FitCase{"WideCenter", 768, 1024, ALIGN::CENTER, {0.12441f, 0, 0.75117f, 1}},
-        FitCase{"WideLeft", 768, 1024, ALIGN::LEFT, {0, 0, 0.75117f, 1}},
-        FitCase{"WideRight", 768, 1024, ALIGN::RIGTH, {0.24883f, 0, 0.75117f, 1}},
-        FitCase{"WideUpKeeps", 768, 1024, ALIGN::UP, kUnchanged},
-        FitCase{"WideDownKeeps", 768, 1024, ALIGN::DOWN, kUnchanged},
-        FitCase{"TallCenter", 1080, 2340, ALIGN::CENTER, {0, 0.09038f, 1, 0.81923f}},
-        FitCase{"TallUp", 1080, 2340, ALIGN::UP, {0, 0.18077f, 1, 0.81923f}},
-        FitCase{"TallDown", 1080, 2340, ALIGN::DOWN, {0, 0, 1, 0.81923f}},
-        FitCase{"TallLeftKeeps", 1080, 2340, ALIGN::LEFT, kUnchanged},
-        FitCase{"TallRightKeeps", 1080, 2340, ALIGN::RIGTH, kUnchanged},
-        FitCase{"ExactShapeFillsTheScreen", 320, 568, ALIGN::CENTER, {0, 0, 1, 1}},
-        FitCase{"LandscapeScreen", 1920, 1080, ALIGN::CENTER, {0.34155f, 0, 0.31690f, 1}},
-        FitCase{"EmptyScreenKeeps", 0, 0, ALIGN::CENTER, kUnchanged}),
+    ::testing::Values(FitCase{"WideCenter", 768, 1024, ALIGN::CENTER, {0.12441f, 0, 0.75117f, 1}},
+                      FitCase{"WideLeft", 768, 1024, ALIGN::LEFT, {0, 0, 0.75117f, 1}},
+                      FitCase{"WideRight", 768, 1024, ALIGN::RIGTH, {0.24883f, 0, 0.75117f, 1}},
+                      FitCase{"WideUpKeeps", 768, 1024, ALIGN::UP, kUnchanged},
+                      FitCase{"WideDownKeeps", 768, 1024, ALIGN::DOWN, kUnchanged},
+                      FitCase{"TallCenter", 1080, 2340, ALIGN::CENTER, {0, 0.09038f, 1, 0.81923f}},
+                      FitCase{"TallUp", 1080, 2340, ALIGN::UP, {0, 0.18077f, 1, 0.81923f}},
+                      FitCase{"TallDown", 1080, 2340, ALIGN::DOWN, {0, 0, 1, 0.81923f}},
+                      FitCase{"TallLeftKeeps", 1080, 2340, ALIGN::LEFT, kUnchanged},
+                      FitCase{"TallRightKeeps", 1080, 2340, ALIGN::RIGTH, kUnchanged},
+                      FitCase{"ExactShapeFillsTheScreen", 320, 568, ALIGN::CENTER, {0, 0, 1, 1}},
+                      FitCase{
+                          "LandscapeScreen", 1920, 1080, ALIGN::CENTER, {0.34155f, 0, 0.31690f, 1}},
+                      FitCase{"EmptyScreenKeeps", 0, 0, ALIGN::CENTER, kUnchanged}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AspectFitTest, AnEmptyBaseKeepsTheViewport) {

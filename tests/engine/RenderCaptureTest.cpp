@@ -73,7 +73,8 @@ TEST_F(CaptureTest, PngRoundTripKeepsThePixels) {
     EXPECT_EQ(png[1], 'P');
     EXPECT_EQ(png[2], 'N');
     EXPECT_EQ(png[3], 'G');
-    PictureSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+    PictureSurface decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
     ASSERT_TRUE(decoded);
     PictureSurface back(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB24, 0));
     EXPECT_EQ(pixel(back.get(), 1, 2), (std::vector<int>{200, 40, 10}));

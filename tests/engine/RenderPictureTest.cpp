@@ -17,8 +17,8 @@ namespace {
 class PictureLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("misesaki_atlas_" + std::to_string(getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("misesaki_atlas_" + std::to_string(getpid()));
         write(PictureLibrary::Atlas::Main, "LandIcon01", 12, 8);
         write(PictureLibrary::Atlas::RGB, "memory_01_01", 20, 10);
         library().SetFolder(folder);

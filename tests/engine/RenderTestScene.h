@@ -28,7 +28,9 @@ inline constexpr int kHeight = 568;
 inline std::filesystem::path dataFolder() {
     return std::filesystem::path(MISESAKI_SOURCE_DIR) / "tests" / "data" / "render";
 }
-inline std::filesystem::path referenceFile() { return dataFolder() / "reference.png"; }
+inline std::filesystem::path referenceFile() {
+    return dataFolder() / "reference.png";
+}
 
 inline void put(SDL_Surface* s, int x, int y, std::uint32_t argb) {
     static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = argb;
@@ -69,8 +71,9 @@ inline PictureSurface drawCoin() {
             bool ring = r > c - 7;
             bool mark = std::hypot(x - c + 18, y - c) < 22 && std::hypot(x - c + 8, y - c) > 20;
             put(s.get(), x, y,
-                ring ? argb(255, 200, 140, 20) : mark ? argb(255, 120, 70, 10)
-                                                      : argb(255, 250, 205, 60));
+                ring   ? argb(255, 200, 140, 20)
+                : mark ? argb(255, 120, 70, 10)
+                       : argb(255, 250, 205, 60));
         }
     return s;
 }
@@ -109,10 +112,10 @@ inline double differingShare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
     if (!x || !y || x->w != y->w || x->h != y->h) return 1.0;
     long differing = 0;
     for (int row = 0; row < x->h; ++row) {
-        auto* p = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(x->pixels) +
-                                                         row * x->pitch);
-        auto* q = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(y->pixels) +
-                                                         row * y->pitch);
+        auto* p = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(x->pixels) + row * x->pitch);
+        auto* q = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(y->pixels) + row * y->pitch);
         for (int col = 0; col < x->w; ++col)
             for (int shift = 0; shift < 24; shift += 8)
                 if (std::abs(static_cast<int>(p[col] >> shift & 0xFF) -

@@ -39,26 +39,25 @@ TEST_P(RichTextTest, KeepsWhatIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextTest,
-    ::testing::Values(
-        RichCase{"ColorTagIsHidden", "a<color=#FF9372>b</color>c", true, "abc"},
-        RichCase{"QuotedValue", "<color=\"#FF9D5F80\">x</color>", true, "x"},
-        RichCase{"NamedColor", "<color=yellow>flag</color>", true, "flag"},
-        RichCase{"UnclosedTagColoursTheRest", "<color=#00FF00>rest", true, "rest"},
-        RichCase{"StrayCloseStays", "a</color>b", true, "a</color>b"},
-        RichCase{"UnknownTagStays", "<b>bold</b>", true, "<b>bold</b>"},
-        RichCase{"BadColourStays", "<color=#GG0000>x", true, "<color=#GG0000>x"},
-        RichCase{"UnterminatedTagStays", "a<color=#FF0000", true, "a<color=#FF0000"},
-        RichCase{"TagsShownWithoutRichText", "<color=red>x</color>", false,
-                 "<color=red>x</color>"},
-        RichCase{"CutSequenceIsOneReplacement", "a\xE3\x81z", true, "a?z"},
-        RichCase{"StrayBytesAreReplacedEach", "\x80\xFFz", true, "??z"},
-        RichCase{"OverlongFormIsReplaced", "\xC0\xAFz", true, "??z"}),
+    ::testing::Values(RichCase{"ColorTagIsHidden", "a<color=#FF9372>b</color>c", true, "abc"},
+                      RichCase{"QuotedValue", "<color=\"#FF9D5F80\">x</color>", true, "x"},
+                      RichCase{"NamedColor", "<color=yellow>flag</color>", true, "flag"},
+                      RichCase{"UnclosedTagColoursTheRest", "<color=#00FF00>rest", true, "rest"},
+                      RichCase{"StrayCloseStays", "a</color>b", true, "a</color>b"},
+                      RichCase{"UnknownTagStays", "<b>bold</b>", true, "<b>bold</b>"},
+                      RichCase{"BadColourStays", "<color=#GG0000>x", true, "<color=#GG0000>x"},
+                      RichCase{"UnterminatedTagStays", "a<color=#FF0000", true, "a<color=#FF0000"},
+                      RichCase{"TagsShownWithoutRichText", "<color=red>x</color>", false,
+                               "<color=red>x</color>"},
+                      RichCase{"CutSequenceIsOneReplacement", "a\xE3\x81z", true, "a?z"},
+                      RichCase{"StrayBytesAreReplacedEach", "\x80\xFFz", true, "??z"},
+                      RichCase{"OverlongFormIsReplaced", "\xC0\xAFz", true, "??z"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextColorTest, TagsNestAndRestore) {
     Color base = Color::black();
-    auto chars = FontRichText::Parse("a<color=#FF0000>b<color=#0000FF80>c</color>d</color>e", base,
-                                     true);
+    auto chars =
+        FontRichText::Parse("a<color=#FF0000>b<color=#0000FF80>c</color>d</color>e", base, true);
     ASSERT_EQ(chars.size(), 5u);
     EXPECT_EQ(chars[0].color, base);
     EXPECT_EQ(chars[1].color, Color(1, 0, 0, 1));
@@ -121,8 +120,7 @@ protected:
 
 TEST_F(LayoutTest, JapaneseWrapsBetweenAnyCharacters) {
     FontLayout layout("あいうえおかきくけこさし", style(kana * 5));
-    EXPECT_EQ(linesOf(layout),
-              (std::vector<std::string>{"あいうえお", "かきくけこ", "さし"}));
+    EXPECT_EQ(linesOf(layout), (std::vector<std::string>{"あいうえお", "かきくけこ", "さし"}));
 }
 
 TEST_F(LayoutTest, LatinWordsStayWhole) {
@@ -211,8 +209,7 @@ TEST_F(LayoutTest, EmojiComeFromTheEmojiFontAsOneCluster) {
 TEST_F(LayoutTest, PaintingCoversTheLinesAndTheOutline) {
     FontLayout layout("あい\nう", style(kana * 4));
     FontRaster::Picture plainPicture = FontRaster::Paint(layout, kSize, {}, 1.0f);
-    FontRaster::Picture outlined =
-        FontRaster::Paint(layout, kSize, {Color::white(), 2.0f}, 2.0f);
+    FontRaster::Picture outlined = FontRaster::Paint(layout, kSize, {Color::white(), 2.0f}, 2.0f);
     ASSERT_TRUE(plainPicture.surface && outlined.surface);
     EXPECT_GE(plainPicture.width, kana * 2);
     EXPECT_GE(plainPicture.height, layout.height());

@@ -58,8 +58,8 @@ private:
             prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the tests
             close(pipeFds[0]);
             std::string fd = std::to_string(pipeFds[1]);
-            execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-screen", "0", "800x1200x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-screen", "0", "800x1200x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipeFds[1]);
@@ -206,16 +206,15 @@ TEST_P(WindowSizeTest, FitsTheDesignCanvas) {
     EXPECT_EQ(got.y, GetParam().expected.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowSizeTest,
-    ::testing::Values(
-        // The height limits on a landscape desktop: 92 % of 1050.
-        SizeCase{"FullHd", 0.0f, {0, 0, 1920, 1050}, {544, 966}},
-        // A narrow portrait screen is limited by its width.
-        SizeCase{"Narrow", 0.0f, {0, 0, 400, 1400}, {368, 653}},
-        SizeCase{"GivenScale", 0.75f, {0, 0, 1920, 1050}, {480, 852}},
-        SizeCase{"NoDisplayBoundsUsesHalf", 0.0f, {0, 0, 0, 0}, {320, 568}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WindowSizeTest,
+                         ::testing::Values(
+                             // The height limits on a landscape desktop: 92 % of 1050.
+                             SizeCase{"FullHd", 0.0f, {0, 0, 1920, 1050}, {544, 966}},
+                             // A narrow portrait screen is limited by its width.
+                             SizeCase{"Narrow", 0.0f, {0, 0, 400, 1400}, {368, 653}},
+                             SizeCase{"GivenScale", 0.75f, {0, 0, 1920, 1050}, {480, 852}},
+                             SizeCase{"NoDisplayBoundsUsesHalf", 0.0f, {0, 0, 0, 0}, {320, 568}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
