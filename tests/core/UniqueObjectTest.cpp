@@ -31,11 +31,25 @@ TEST_F(UniqueObjectTest, TheFirstObjectBecomesTheInstanceAndWakesOnce) {
     EXPECT_TRUE(Probe::isInitUniqueObject());
 }
 
+// Adds a Probe to a new object during its first update, as game code
+// creating a manager mid-frame would.
+class ProbeSpawner : public engine::Cloneable<ProbeSpawner> {
+  protected:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        engine::GameObject::Create("Probe (1)")->AddComponent<Probe>();
+    }
+
+  private:
+    bool spawned = false;
+};
+
 TEST_F(UniqueObjectTest, ADuplicateIsDestroyedWithoutWakingOrUnregistering) {
     Probe* first = Add<Probe>("Probe");
     const int woken = Probe::awakeTotal;
-    Add<Probe>("Probe (1)");
-    Frame();
+    Add<ProbeSpawner>("Spawner");
+    Frame();  // the duplicate is made, then goes at the end of the frame
     EXPECT_EQ(engine::GameObject::Find("Probe (1)"), nullptr);
     EXPECT_EQ(Probe::awakeTotal, woken);
     EXPECT_EQ(&Probe::instance(), first);
