@@ -9,23 +9,6 @@
 #include "engine/Graphic.h"
 
 namespace engine {
-namespace {
-
-bool ReadArgument(const nlohmann::json& value, CallArgument& out) {
-    if (value.is_null())
-        out = std::monostate{};
-    else if (value.is_boolean())
-        out = value.get<bool>();
-    else if (value.is_number())
-        out = value.get<double>();
-    else if (value.is_string())
-        out = value.get<std::string>();
-    else
-        return false;
-    return true;
-}
-
-}  // namespace
 
 bool Button::IsInteractable() const {
     return interactable_ && gameObject() && CanvasGroup::AllowsInteraction(*gameObject());
@@ -73,36 +56,7 @@ void Button::ReadFields(ComponentReader& reader) {
     disabledColor_ = reader.ColorValue("disabledColor", disabledColor_);
     reader.Object("targetGraphic",
                   [this](GameObject* go) { targetGraphic_ = go->GetComponent<Graphic>(); });
-    const nlohmann::json& calls = reader.Raw("onClick");
-    if (calls.is_null()) return;
-    if (!calls.is_array()) {
-        reader.Error("onClick must be a list of calls");
-        return;
-    }
-    // Calls are added in file order once their targets exist, so the order
-    // of the list is the order they run in.
-    for (const auto& entry : calls) {
-        if (!entry.is_object() || !entry.contains("target") || !entry.contains("call") ||
-            !entry["target"].is_string() || !entry["call"].is_string()) {
-            reader.Error("an onClick call needs a \"target\" path and a \"call\" name");
-            continue;
-        }
-        PersistentCall call;
-        call.call = entry["call"].get<std::string>();
-        if (!PersistentCall::IsKnown(call.call)) {
-            reader.Error("onClick: unknown call \"" + call.call + "\"");
-            continue;
-        }
-        if (entry.contains("arg") && !ReadArgument(entry["arg"], call.arg)) {
-            reader.Error("onClick: \"arg\" must be a boolean, number or string");
-            continue;
-        }
-        reader.ObjectAt(entry["target"].get<std::string>(), "onClick",
-                        [this, call = std::move(call)](GameObject* target) mutable {
-                            call.target = target;
-                            onClick_.AddPersistentCall(std::move(call));
-                        });
-    }
+    reader.Calls("onClick", onClick_);
 }
 
 void Button::OnCloned(const CloneMap& map) {

@@ -3,11 +3,26 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/SceneReader.h"
 
 namespace engine {
 namespace {
+
+bool ReadArgument(const nlohmann::json& value, CallArgument& out) {
+    if (value.is_null())
+        out = std::monostate{};
+    else if (value.is_boolean())
+        out = value.get<bool>();
+    else if (value.is_number())
+        out = value.get<double>();
+    else if (value.is_string())
+        out = value.get<std::string>();
+    else
+        return false;
+    return true;
+}
 
 const nlohmann::json& NullJson() {
     static const nlohmann::json null;
@@ -260,6 +275,39 @@ void ComponentReader::Prefab(const std::string& key, std::function<void(const Ga
             this_scene->Report(where, "field \"" + key + "\": no template named \"" + name + "\"");
         }
     });
+}
+
+void ComponentReader::Calls(const std::string& key, Event& event) {
+    const nlohmann::json& calls = Raw(key);
+    if (calls.is_null()) return;
+    if (!calls.is_array()) {
+        Error(key + " must be a list of calls");
+        return;
+    }
+    // Calls are added in file order once their targets exist, so the order
+    // of the list is the order they run in.
+    for (const auto& entry : calls) {
+        if (!entry.is_object() || !entry.contains("target") || !entry.contains("call") ||
+            !entry["target"].is_string() || !entry["call"].is_string()) {
+            Error("a call of " + key + " needs a \"target\" path and a \"call\" name");
+            continue;
+        }
+        PersistentCall call;
+        call.call = entry["call"].get<std::string>();
+        if (!PersistentCall::IsKnown(call.call)) {
+            Error(key + ": unknown call \"" + call.call + "\"");
+            continue;
+        }
+        if (entry.contains("arg") && !ReadArgument(entry["arg"], call.arg)) {
+            Error(key + ": \"arg\" must be a boolean, number or string");
+            continue;
+        }
+        ObjectAt(entry["target"].get<std::string>(), key,
+                 [&event, call = std::move(call)](GameObject* target) mutable {
+                     call.target = target;
+                     event.AddPersistentCall(std::move(call));
+                 });
+    }
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Event;
 class GameObject;
 class SceneReader;
 
@@ -53,6 +54,10 @@ class ComponentReader {
     // A list of paths; the list keeps its length, a path naming nothing
     // (reported) gives a null entry.
     void Objects(const std::string& key, std::function<void(std::vector<GameObject*>)> link);
+    // A list of persistent calls, [{"target": PATH, "call": NAME, "arg": V}],
+    // added to event in file order once their targets exist. Broken entries
+    // are reported and skipped.
+    void Calls(const std::string& key, Event& event);
     // A template by name: this file's prefabs or a resource.
     void Prefab(const std::string& key, std::function<void(const GameObject*)> link);
 
