@@ -4,10 +4,13 @@
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
+#include "core/DayManager.h"
+#include "core/ExecManager.h"
 #include "core/LocalizeManager.h"
 #include "core/NotificationService.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -58,16 +61,24 @@ void GameManager::AllLoad() {
     } else {
         engine::Debug::Log("<color=yellow>セーブが最後までいってないか初起動です</color>");
     }
-    // TimeManager.Load comes first: it measures the seconds slept since the
+    // The real-time clock comes first: it measures the seconds slept since the
     // last save, which every later load may credit.
+    TimeManager::instance().Load();
     Load();
-    // Then, in this order: DayManager.Load, BagManager.Load,
-    // CharacterManager.Load, CollectionManager.Load, ItemManager.Load,
-    // PlaceManager.Load, ExecManager.Load of each executor in scene order,
-    // StoryManager.Load, OdekakeResultManager.LoadData, OdekakeManager.Load,
-    // OdekakeResultManager.LoadInit, BoxGacha.Load, KujiManager.Load,
-    // Uncle_Aunt.SetCommentButton.
+    DayManager::instance().Load();
+    // BagManager.Load, CharacterManager.Load, CollectionManager.Load,
+    // ItemManager.Load and PlaceManager.Load come here, in this order.
+    LoadExecutors();
+    // Then, in this order: StoryManager.Load, OdekakeResultManager.LoadData,
+    // OdekakeManager.Load, OdekakeResultManager.LoadInit, BoxGacha.Load,
+    // KujiManager.Load, Uncle_Aunt.SetCommentButton.
     loaded = true;
+}
+
+void GameManager::LoadExecutors() {
+    for (const auto& executor : execManagerScript) {
+        if (executor) executor->Load();
+    }
 }
 
 // ---- saving ----------------------------------------------------------------
@@ -84,13 +95,16 @@ void GameManager::AllSave() {
     SaveManager& save = SaveManager::instance();
     // coinManager.ForceAdd comes here: coins still flying are credited first.
     save.Write(kLastSaveKey, false);
-    // TimeManager.Save comes before this manager's own save.
+    TimeManager::instance().Save();
     Save();
-    // Then, in this order: DayManager.Save, BagManager.Save,
-    // CharacterManager.Save, CollectionManager.Save, ItemManager.Save,
-    // PlaceManager.Save, ExecManager.Save of each executor in scene order,
-    // StoryManager.Save, OdekakeManager.Save, OdekakeResultManager.Save,
-    // BoxGacha.Save, KujiManager.Save.
+    DayManager::instance().Save();
+    // BagManager.Save, CharacterManager.Save, CollectionManager.Save,
+    // ItemManager.Save and PlaceManager.Save come here, in this order.
+    for (const auto& executor : execManagerScript) {
+        if (executor) executor->Save();
+    }
+    // Then, in this order: StoryManager.Save, OdekakeManager.Save,
+    // OdekakeResultManager.Save, BoxGacha.Save, KujiManager.Save.
     save.Write(kLastSaveKey, true);
     save.Flush();
 }
@@ -199,9 +213,13 @@ void GameManager::OnResume() {
     cancelLocalNotification();
     // The first resume after start has nothing to credit.
     if (!isBackGround) return;
-    // Unless the tutorial runs, the time away is credited here:
-    // TimeManager.Load, DayManager.Load, ExecManager.Load of each executor,
-    // OdekakeManager.OdekakeLoad.
+    // The time away is credited, unless the tutorial runs.
+    if (!isTutorial) {
+        TimeManager::instance().Load();
+        DayManager::instance().Load();
+        LoadExecutors();
+        // OdekakeManager.OdekakeLoad comes here.
+    }
     isBackGround = false;
     RefreshTopUI();
     // After 900 s or more away the outing manager's reward-video countdown
@@ -239,8 +257,9 @@ void GameManager::SetLocalNotification() {
     // (OdekakeManager.isOut, "LocalNotificationMessage01" after
     // OdekakeManager.GetRemainTime); at home it calls the player back in an hour.
     schedule(0, "LocalNotificationMessage07", 3600);
-    // Tag 1 marks the end of the in-game day: "LocalNotificationMessage02"
-    // after 7200 minus the DayManager time of day.
+    // Tag 1: the moment the in-game day reaches its end.
+    const float dayLeft = DayManager::baseDayTime - DayManager::instance().time;
+    schedule(1, "LocalNotificationMessage02", static_cast<std::int64_t>(std::max(dayLeft, 0.0f)));
     schedule(2, "LocalNotificationMessage03", 86400);
     schedule(3, "LocalNotificationMessage03", 172800);
     schedule(4, "LocalNotificationMessage04", 259200);
@@ -257,4 +276,14 @@ void GameManager::cancelLocalNotification() {
 void GameManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
     reader.Object("backTitle", [this](engine::GameObject* window) { backTitle = window; });
+    reader.Objects("execManagerScript", [this](std::vector<engine::GameObject*> objects) {
+        execManagerScript.clear();
+        for (engine::GameObject* object : objects) {
+            ExecManager* executor = object ? object->GetComponent<ExecManager>() : nullptr;
+            if (object && !executor) {
+                engine::Debug::LogError("GameManager: " + object->name() + " holds no ExecManager");
+            }
+            if (executor) execManagerScript.emplace_back(executor);
+        }
+    });
 }

@@ -8,6 +8,7 @@
 // marked by a comment naming the step that comes there.
 
 #include <string>
+#include <vector>
 
 #include "core/UniqueObject.h"
 #include "engine/Cloneable.h"
@@ -18,6 +19,7 @@ namespace engine {
 class GameObject;
 }
 
+class ExecManager;
 class NotificationService;
 
 class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManager>> {
@@ -78,6 +80,8 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     int resultCoin = 0;
     int resultLotteryTicket = 0;
     int nowMagicClock = 0;
+    // The scene's periodic executors, loaded and saved in this order.
+    std::vector<engine::Ref<ExecManager>> execManagerScript;
     engine::Ref<engine::GameObject> backTitle;
     bool isTutorial = false;
     engine::Event magicalClockSound;
@@ -93,5 +97,6 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
 
   private:
     void OnResume();
+    void LoadExecutors();
     static NotificationService& Notifications();
 };

@@ -2,10 +2,12 @@
 
 #include "CoreScene.h"
 #include "core/ConstantParam.h"
+#include "core/DayManager.h"
 #include "core/LocalizeManager.h"
 #include "core/NotificationRecorder.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Input.h"
@@ -48,6 +50,8 @@ class GameManagerTest : public CoreScene {
         Add<ConstantParam>("ConstantParam")->SetTable(Constants());
         Add<LocalizeManager>("LocalizeManager")->SetTable(Reminders());
         Add<SoundManager>("SoundManager");
+        Add<TimeManager>("TimeManager");
+        Add<DayManager>("DayManager");
         notifications = Add<NotificationRecorder>("LocalNotification");
     }
     ~GameManagerTest() override { engine::Audio::Install(nullptr); }
@@ -135,8 +139,12 @@ TEST_F(GameManagerTest, PausingSavesEverythingFlushesAndSchedulesReminders) {
     EXPECT_EQ(store.GetInt("gameManager_nowMagicalClock"), 1);
     EXPECT_EQ(store.GetString("LastSave"), "True");
     EXPECT_EQ(store.flushes, 1);
-    EXPECT_EQ(ScheduledTags(), (std::vector<int>{0, 2, 3, 4, 5}));
+    EXPECT_EQ(ScheduledTags(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(notifications->scheduled().at(0).message, "msg7");
+    // The day's end, one in-game second per real second from now.
+    EXPECT_EQ(notifications->scheduled().at(1).message, "msg2");
+    EXPECT_EQ(notifications->scheduled().at(1).seconds,
+              static_cast<std::int64_t>(7200 - DayManager::instance().time));
     EXPECT_EQ(notifications->scheduled().at(0).seconds, 3600);
     EXPECT_EQ(notifications->scheduled().at(3).message, "msg3");
     EXPECT_EQ(notifications->scheduled().at(3).seconds, 172800);
@@ -192,7 +200,7 @@ TEST_F(GameManagerTest, QuittingSavesAndSchedules) {
     game->AddMagicalClock(2);
     engine::Application::NotifyQuit();
     EXPECT_EQ(store.GetInt("gameManager_nowMagicalClock"), 3);
-    EXPECT_EQ(ScheduledTags().size(), 5u);
+    EXPECT_EQ(ScheduledTags().size(), 6u);
 }
 
 TEST_F(GameManagerTest, TheBackKeyShowsTheBackToTitleWindow) {

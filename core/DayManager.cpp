@@ -1,0 +1,270 @@
+#include "core/DayManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/ConstantParam.h"
+#include "core/DataError.h"
+#include "core/GameManager.h"
+#include "core/SaveManager.h"
+#include "core/TimeManager.h"
+#include "engine/Clock.h"
+#include "engine/CloneMap.h"
+#include "engine/ComponentReader.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace {
+
+constexpr const char* kTimeKey = "dayManager_time";
+constexpr const char* kDayKey = "dayManager_day";
+constexpr const char* kNightKey = "dayManager_isNightEvent";
+constexpr const char* kEndTimeKey = "dayManager_gameEndTime";
+constexpr const char* kLoopKey = "dayManager_loopCount";
+constexpr const char* kBackDateKey = "dayManager_isBackDate";
+
+// The seconds hand goes round once a minute.
+constexpr float kSecondsHandDegreesPerSecond = 6;
+
+}  // namespace
+
+std::string DayManager::DayLabel(int dayNumber) {
+    return "8/" + std::to_string(dayNumber);
+}
+
+// The device's general date-and-time form, as a Japanese phone writes it:
+// "2026/08/01 9:05:07".
+std::string DayManager::FormatDateTime(std::int64_t ticks) {
+    const engine::LocalDateTime t = engine::Clock::ToDateTime(ticks);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d %d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return text;
+}
+
+std::int64_t DayManager::ParseDateTime(const std::string& text) {
+    engine::LocalDateTime t;
+    char tail = 0;
+    const int read = std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &t.year, &t.month, &t.day,
+                                 &t.hour, &t.minute, &t.second, &tail);
+    const bool inRange = t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 &&
+                         t.day >= 1 && t.day <= 31 && t.hour >= 0 && t.hour < 24 && t.minute >= 0 &&
+                         t.minute < 60 && t.second >= 0 && t.second < 60;
+    if (read != 6 || !inRange) {
+        throw DataError("saved end time \"" + text + "\" is not a date and time");
+    }
+    return engine::Clock::ToTicks(t);
+}
+
+void DayManager::OnAwake() {
+    time = 0;
+    ShowDay(day);
+    for (engine::GameObject* marker :
+         {timeNeedle.get(), nowTimeImage.get(), returnHomeImage.get()}) {
+        if (!marker) continue;
+        marker->transform()->SetPivot({0.5f, 0.0f});
+        marker->transform()->SetLocalPosition({0.0f, -61.0f, 0.0f});
+    }
+    Turn(timeNeedle.get(), startNeedlePosition);
+    Turn(nowTimeImage.get(), startNeedlePosition);
+}
+
+void DayManager::Start() {
+    SetNeedleImage();
+}
+
+void DayManager::Update() {
+    TurnSecondsHand();
+    if (!canAdvanceTime()) return;
+
+    time += engine::Time::deltaTime() * debugSpeedRate;
+    DispNeedle();
+    if (time < baseDayTime) return;
+
+    // The clock stops at the day's end, and the night waits there for an
+    // idle scene.
+    time = baseDayTime;
+    if (IsShown(informationCanvasObj.get())) return;
+    isNightEvent = true;
+}
+
+bool DayManager::canAdvanceTime() {
+    if (isBackDate) {
+        // The night screen then plays the way back to yesterday.
+        return false;
+    }
+    if (IsShown(nightCanvas.get()) || isNightEvent) return false;
+    if (GameManager::instance().isTutorial && !isTutorialMode) return false;
+    return true;
+}
+
+void DayManager::SetNextDay() {
+    isNightEvent = false;
+    time = 0;
+    AddDay();
+}
+
+void DayManager::AddDay() {
+    if (GameManager::instance().isTutorial) {
+        if (tutorialManagerObj) tutorialManagerObj->SetActive(true);
+        return;
+    }
+    day += 1;
+    if (day > ConstantParam::instance().GetIntValue("dayMax")) {
+        day = 1;
+        loopCount = std::min(loopCount + 1, kLoopCountMax);
+    }
+    ShowDay(day);
+}
+
+void DayManager::SetDay(int n) {
+    day = n;
+    isNightEvent = false;
+    time = 0;
+    ShowDay(day);
+    DispNeedle();
+}
+
+void DayManager::DispPrevDay() {
+    ShowDay(day - 1);
+}
+
+void DayManager::DispNextDay() {
+    ShowDay(day > 30 ? 1 : day + 1);
+}
+
+void DayManager::ShowDay(int dayNumber) {
+    if (dayText) dayText->SetText(DayLabel(dayNumber));
+}
+
+void DayManager::DispNeedle() {
+    float rate = time / baseDayTime;
+    if (isTutorialMode) {
+        tutorialTimeRate += engine::Time::deltaTime();
+        rate = tutorialTimeRate;
+        if (tutorialTimeRate >= 1) {
+            tutorialTimeRate = 0;
+            rate = 1;
+        }
+    }
+    const float angle = NeedleAngle(rate);
+    Turn(timeNeedle.get(), angle);
+    Turn(nowTimeImage.get(), angle);
+}
+
+float DayManager::NeedleAngle(float rate) const {
+    const float r = std::clamp(rate, 0.0f, 1.0f);
+    return startNeedlePosition + (endNeedlePosition - startNeedlePosition) * r;
+}
+
+void DayManager::SetNeedleImage() {
+    // While the grandchild is at home the marker shows its home face and the
+    // return marker is hidden.
+    if (nowTimeImage) {
+        if (auto* image = nowTimeImage->GetComponent<engine::Image>())
+            image->SetSprite(targetImage[1]);
+    }
+    if (returnHomeImage) returnHomeImage->SetActive(false);
+}
+
+void DayManager::StartTutorialDemo() {
+    tutorialTimeRate = 0;
+    endNeedlePosition = -25;
+    isTutorialMode = true;
+}
+
+void DayManager::EndTutorialDemo() {
+    isTutorialMode = false;
+    endNeedlePosition = -360;
+    SetNeedleImage();
+}
+
+void DayManager::TurnSecondsHand() {
+    if (!secNeedle) return;
+    engine::Transform* hand = secNeedle->transform();
+    engine::Vector3 euler = hand->localEulerAngles();
+    // Clockwise on screen is a negative turn about the screen axis.
+    euler.z -= kSecondsHandDegreesPerSecond * engine::Time::deltaTime();
+    if (euler.z <= -360.0f) euler.z += 360.0f;
+    hand->SetLocalEulerAngles(euler);
+}
+
+void DayManager::Turn(engine::GameObject* object, float degrees) {
+    if (!object) return;
+    engine::Vector3 euler = object->transform()->localEulerAngles();
+    euler.z = degrees;
+    object->transform()->SetLocalEulerAngles(euler);
+}
+
+bool DayManager::IsShown(const engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+
+void DayManager::Save() {
+    SaveManager& save = SaveManager::instance();
+    save.Write(kTimeKey, time);
+    save.Write(kDayKey, day);
+    save.Write(kNightKey, isNightEvent);
+    save.Write(kEndTimeKey, FormatDateTime(engine::Clock::NowTicks()));
+    save.Write(kLoopKey, loopCount);
+    save.Write(kBackDateKey, isBackDate);
+}
+
+void DayManager::Load() {
+    SaveManager& save = SaveManager::instance();
+    if (save.HasKey(kTimeKey)) {
+        float savedTime = 0;
+        int savedDay = 1;
+        bool savedNight = false;
+        std::string endText;
+        bool savedBackDate = false;
+        save.Read(kTimeKey, savedTime);
+        save.Read(kDayKey, savedDay);
+        save.Read(kNightKey, savedNight);
+        save.Read(kEndTimeKey, endText);
+        const double away = TimeManager::instance().GetElapseSec(ParseDateTime(endText));
+        save.Read(kBackDateKey, savedBackDate);
+
+        day = savedDay;
+        ShowDay(day);
+        isNightEvent = savedNight;
+        // A day never passes while the game is closed: the clock stops at the
+        // day's end and the night starts at the next idle frame.
+        time = std::min(savedTime + static_cast<float>(away), baseDayTime);
+        isBackDate = savedBackDate;
+    }
+    if (save.HasKey(kLoopKey)) save.Read(kLoopKey, loopCount);
+}
+
+void DayManager::ReadFields(engine::ComponentReader& reader) {
+    debugSpeedRate = reader.Float("debugSpeedRate", debugSpeedRate);
+    startNeedlePosition = reader.Float("startNeedlePosition", startNeedlePosition);
+    endNeedlePosition = reader.Float("endNeedlePosition", endNeedlePosition);
+    reader.Object("timeNeedle", [this](engine::GameObject* o) { timeNeedle = o; });
+    reader.Object("nowTimeImage", [this](engine::GameObject* o) { nowTimeImage = o; });
+    reader.Object("returnHomeImage", [this](engine::GameObject* o) { returnHomeImage = o; });
+    reader.Object("secNeedle", [this](engine::GameObject* o) { secNeedle = o; });
+    reader.Object("nightCanvas", [this](engine::GameObject* o) { nightCanvas = o; });
+    reader.Object("informationCanvasObj",
+                  [this](engine::GameObject* o) { informationCanvasObj = o; });
+    reader.Object("tutorialManagerObj", [this](engine::GameObject* o) { tutorialManagerObj = o; });
+    reader.Object("dayText", [this](engine::GameObject* o) {
+        dayText = o ? o->GetComponent<engine::Text>() : nullptr;
+    });
+    const std::vector<std::string> faces = reader.Strings("targetImage");
+    for (size_t i = 0; i < 2 && i < faces.size(); ++i) targetImage[i] = faces[i];
+}
+
+void DayManager::OnCloned(const engine::CloneMap& map) {
+    timeNeedle = map.Remap(timeNeedle);
+    nowTimeImage = map.Remap(nowTimeImage);
+    returnHomeImage = map.Remap(returnHomeImage);
+    secNeedle = map.Remap(secNeedle);
+    dayText = map.Remap(dayText);
+    nightCanvas = map.Remap(nightCanvas);
+    informationCanvasObj = map.Remap(informationCanvasObj);
+    tutorialManagerObj = map.Remap(tutorialManagerObj);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// One timer for everything that happens every so many minutes and must also
+// happen, the right number of times, for the minutes the game was closed: a
+// new visitor, the grandchild's return, the clock button's wait.
+//
+// An executor fires every execSpan seconds within a period of durationTime.
+// A looping executor starts a new period when one ends; a non-looping one
+// stops and fires execFinish. Its progress is saved under keys formed from
+// its object's name, and a load catches up on the spans that passed away.
+// What it fires is bound in the scene: exec (live), execFromLoad (caught up
+// at a load) and execFinish.
+
+#include <string>
+#include <vector>
+
+#include "core/UniqueObject.h"
+#include "engine/Cloneable.h"
+#include "engine/Event.h"
+
+class ExecManager : public engine::Cloneable<ExecManager, engine::Component> {
+  public:
+    struct TIME {
+        float Day = 0;
+        float Hour = 0;
+        float Min = 0;
+        float Sec = 0;
+        // In single precision, summed as the stored parts always were.
+        float Length() const;
+    };
+
+    struct Param {
+        float execSpan = 0;
+        bool isActive = false;
+        float time = 0;
+        TIME durationTime;
+        TIME activateTime;
+        float totalTime = 0;
+        float elapsedTime = 0;
+        float duration = 0;
+        bool isLoop = false;
+    };
+
+    engine::Event exec;
+    engine::Event execFromLoad;
+    engine::Event execFinish;
+    std::vector<Param> paramList{Param{}};
+    Param nowParam;
+    bool isInitialized = false;
+
+    void InitParam(int size);
+    void SetParam(int id, TIME duration, TIME activate, bool loop);
+    void Init(int id, bool isActive);
+    void SetActive(bool isActive);
+    float GetNowTime() const { return nowParam.time; }
+    float GetStartDuration() const { return nowParam.durationTime.Length(); }
+    // The span becomes the preset span times rate; calls never compound.
+    void ChangeExecSpan(float rate);
+    void Finish();
+
+    void Save() const;
+    void Load();
+
+    void ReadFields(engine::ComponentReader& reader) override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+  protected:
+    void Update() override;
+
+  private:
+    enum class Mode { Live, CatchUp };
+
+    void Fire(Mode mode);
+    const Param& Preset(int id) const;
+    std::string Key(const char* field) const;
+    bool ReadBool(const char* field) const;
+
+    bool reportedUnusable_ = false;
+};

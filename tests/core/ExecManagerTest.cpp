@@ -1,0 +1,171 @@
+#include "core/ExecManager.h"
+
+#include <gtest/gtest.h>
+
+#include "CoreScene.h"
+#include "core/DataError.h"
+#include "core/TimeManager.h"
+#include "engine/Clock.h"
+
+namespace {
+
+ExecManager::TIME Seconds(float s) {
+    return {0, 0, 0, s};
+}
+
+class ExecManagerTest : public CoreScene {
+  protected:
+    ExecManagerTest() {
+        engine::Clock::SetDateTime({});
+        engine::Clock::SetFollowsFrames(false);
+        clock = Add<TimeManager>("TimeManager");
+        exec = Add<ExecManager>("Spawner");
+        exec->exec.AddListener([this] { ++fired; });
+        exec->execFromLoad.AddListener([this] { ++caughtUp; });
+        exec->execFinish.AddListener([this] { ++finished; });
+    }
+    ~ExecManagerTest() override { engine::Clock::UseRealTime(); }
+
+    void Start(float span, float duration, bool loop) {
+        exec->SetParam(0, Seconds(duration), Seconds(span), loop);
+        exec->Init(0, true);
+    }
+    // Plays whole seconds in frames of exactly one second.
+    void Play(int seconds) {
+        for (int i = 0; i < seconds; ++i) Frame(1.0f);
+    }
+    // The game saves, stays away, and loads again.
+    void Away(double seconds) {
+        clock->Save();
+        exec->Save();
+        engine::Clock::Advance(seconds);
+        clock->Load();
+        exec->Load();
+    }
+
+    TimeManager* clock = nullptr;
+    ExecManager* exec = nullptr;
+    int fired = 0;
+    int caughtUp = 0;
+    int finished = 0;
+};
+
+TEST_F(ExecManagerTest, LoopingCatchUpFiresEachMissedSpanAndKeepsTheRest) {
+    Start(60, 600, true);
+    Play(30);
+    Away(250);
+    EXPECT_EQ(caughtUp, 4);
+    EXPECT_EQ(exec->GetNowTime(), 40.0f);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(ExecManagerTest, NonLoopingWithSpanEqualToDurationFinishesWithoutFiringLive) {
+    Start(600, 600, false);
+    Play(600);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(exec->nowParam.isActive);
+}
+
+TEST_F(ExecManagerTest, NonLoopingCatchUpFiresOnceThenFinishes) {
+    Start(600, 600, false);
+    Play(100);
+    Away(1000);
+    EXPECT_EQ(caughtUp, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(exec->nowParam.isActive);
+}
+
+TEST_F(ExecManagerTest, NonLoopingStopsAtItsDurationWithoutAThirdFiring) {
+    Start(60, 150, false);
+    Play(59);
+    EXPECT_EQ(fired, 0);
+    Play(1);
+    EXPECT_EQ(fired, 1);
+    Play(60);
+    EXPECT_EQ(fired, 2);
+    Play(29);
+    EXPECT_EQ(finished, 0);
+    Play(1);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(finished, 1);
+    Play(100);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ExecManagerTest, LoopingStartsANewPeriodAndKeepsRunning) {
+    Start(60, 120, true);
+    Play(360);
+    EXPECT_EQ(fired, 6);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(exec->nowParam.isActive);
+}
+
+TEST_F(ExecManagerTest, ChangeExecSpanNeverCompounds) {
+    Start(60, 600, true);
+    exec->ChangeExecSpan(0.5f);
+    exec->ChangeExecSpan(0.5f);
+    EXPECT_EQ(exec->nowParam.execSpan, 30.0f);
+}
+
+TEST_F(ExecManagerTest, NeverStartedNorSavedIsLeftAlone) {
+    exec->Load();
+    Play(1000);
+    EXPECT_FALSE(exec->isInitialized);
+    EXPECT_EQ(fired + caughtUp + finished, 0);
+    EXPECT_FALSE(store.HasKey("SpawnerexecSpan"));
+}
+
+TEST_F(ExecManagerTest, SavesFifteenKeysUnderItsObjectName) {
+    exec->SetParam(0, {1, 2, 3, 4}, {0, 0, 5, 6}, true);
+    exec->Init(0, true);
+    Play(7);
+    exec->Save();
+    EXPECT_EQ(store.GetFloat("SpawnerexecSpan"), 306.0f);
+    EXPECT_EQ(store.GetString("SpawnerisActive"), "True");
+    EXPECT_EQ(store.GetFloat("Spawnertime"), 7.0f);
+    EXPECT_EQ(store.GetFloat("SpawnerdurationTime.Day"), 1.0f);
+    EXPECT_EQ(store.GetFloat("SpawnerdurationTime.Hour"), 2.0f);
+    EXPECT_EQ(store.GetFloat("SpawnerdurationTime.Min"), 3.0f);
+    EXPECT_EQ(store.GetFloat("SpawnerdurationTime.Sec"), 4.0f);
+    EXPECT_EQ(store.GetFloat("SpawneractivateTime.Min"), 5.0f);
+    EXPECT_EQ(store.GetFloat("SpawneractivateTime.Sec"), 6.0f);
+    EXPECT_EQ(store.GetFloat("Spawnerduration"), 86400.0f + 7200 + 180 + 4);
+    EXPECT_EQ(store.GetFloat("SpawnertotalTime"), 86400.0f + 7200 + 180 + 4);
+    EXPECT_EQ(store.GetFloat("SpawnerelapsedTime"), 7.0f);
+    EXPECT_EQ(store.GetString("SpawnerisLoop"), "True");
+
+    ExecManager* again = Add<ExecManager>("Spawner");
+    again->Load();
+    EXPECT_TRUE(again->isInitialized);
+    EXPECT_EQ(again->nowParam.execSpan, 306.0f);
+    EXPECT_EQ(again->nowParam.time, 7.0f);
+    EXPECT_TRUE(again->nowParam.isLoop);
+}
+
+TEST_F(ExecManagerTest, DamagedSavedFlagIsAnErrorAndChangesNothing) {
+    Start(60, 600, true);
+    exec->Save();
+    store.SetString("SpawnerisLoop", "sometimes");
+    ExecManager* again = Add<ExecManager>("Spawner");
+    EXPECT_THROW(again->Load(), DataError);
+    EXPECT_FALSE(again->isInitialized);
+}
+
+TEST_F(ExecManagerTest, ZeroSpanFromADamagedSaveFiresNothing) {
+    Start(60, 600, true);
+    exec->Save();
+    store.SetFloat("SpawnerexecSpan", 0.0f);
+    ExecManager* again = Add<ExecManager>("Spawner");
+    int count = 0;
+    again->execFromLoad.AddListener([&] { ++count; });
+    engine::Clock::Advance(100);
+    clock->Load();
+    again->Load();
+    Play(10);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(errors.empty());
+}
+
+}  // namespace
