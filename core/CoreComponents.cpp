@@ -5,6 +5,9 @@
 
 #include "core/Aspect.h"
 #include "core/ConstantParam.h"
+#include "core/DayManager.h"
+#include "core/ExecManager.h"
+#include "core/ExecObject.h"
 #include "core/FillBG.h"
 #include "core/FillBG_Camera.h"
 #include "core/GameManager.h"
@@ -17,10 +20,12 @@
 #include "core/SpriteManager.h"
 #include "core/TemplateFontReference.h"
 #include "core/TemplateFontSetting.h"
+#include "core/TimeManager.h"
 #include "core/atlasManager.h"
 #include "core/cameraViewAdjust.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/PersistentCall.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StateDump.h"
 
@@ -80,6 +85,36 @@ void DumpNotifications(Json& dump) {
     dump["notifications"] = {{"pending", scheduled.size()}, {"scheduled", scheduled}};
 }
 
+void DumpDay(Json& dump) {
+    if (const auto* days = engine::GameObject::FindObjectOfType<DayManager>(true)) {
+        dump["DayManager"] = {{"day", days->day},
+                              {"time", days->time},
+                              {"loopCount", days->loopCount},
+                              {"isNightEvent", days->isNightEvent},
+                              {"isBackDate", days->isBackDate}};
+    }
+    if (const auto* clock = engine::GameObject::FindObjectOfType<TimeManager>(true)) {
+        dump["TimeManager"] = {{"sleepSec", clock->sleepSec}};
+    }
+}
+
+void DumpExecutors(Json& dump) {
+    Json executors = Json::array();
+    for (const ExecManager* e : engine::GameObject::FindObjectsOfType<ExecManager>(true)) {
+        const ExecManager::Param& p = e->nowParam;
+        executors.push_back({{"name", e->gameObject()->name()},
+                             {"isInitialized", e->isInitialized},
+                             {"execSpan", p.execSpan},
+                             {"time", p.time},
+                             {"totalTime", p.totalTime},
+                             {"elapsedTime", p.elapsedTime},
+                             {"duration", p.duration},
+                             {"isActive", p.isActive},
+                             {"isLoop", p.isLoop}});
+    }
+    dump["executors"] = executors;
+}
+
 }  // namespace
 
 void CoreComponents::Register() {
@@ -100,6 +135,13 @@ void CoreComponents::Register() {
     ComponentRegistry::Register<FillBG>("FillBG");
     ComponentRegistry::Register<FillBG_Camera>("FillBG_Camera");
     ComponentRegistry::Register<cameraViewAdjust>("cameraViewAdjust");
+    ComponentRegistry::Register<TimeManager>("TimeManager");
+    ComponentRegistry::Register<DayManager>("DayManager");
+    ComponentRegistry::Register<ExecManager>("ExecManager");
+    ComponentRegistry::Register<ExecObject>("ExecObject");
+    engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.Exec", &ExecObject::Exec);
+    engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.LoadExec", &ExecObject::LoadExec);
+    engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.Finish", &ExecObject::Finish);
     RegisterDump();
 }
 
@@ -107,4 +149,6 @@ void CoreComponents::RegisterDump() {
     engine::StateDump::Register("GameManager", DumpGameManager);
     engine::StateDump::Register("saveFlags", DumpSaveFlags);
     engine::StateDump::Register("notifications", DumpNotifications);
+    engine::StateDump::Register("DayManager", DumpDay);
+    engine::StateDump::Register("executors", DumpExecutors);
 }

@@ -63,7 +63,7 @@ TEST(GameStateScenario, RemindersAreScheduledOnlyWhenAllowed) {
         if (!allowed) game.store().SetString("isPushNotifySend", "False");
         ASSERT_TRUE(game.Launch());
         engine::Application::NotifyPause(true);
-        EXPECT_EQ(game.Value("/notifications/pending"), allowed ? 5 : 0) << allowed;
+        EXPECT_EQ(game.Value("/notifications/pending"), allowed ? 6 : 0) << allowed;
         engine::Application::NotifyPause(false);
         EXPECT_EQ(game.Value("/notifications/pending"), 0) << allowed;
     }
