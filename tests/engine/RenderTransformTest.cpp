@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Capture.h"
 #include "engine/Debug.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
@@ -178,6 +179,22 @@ TEST_F(RenderTransformTest, APlainImageIsItsColour) {
     Frame f = draw();
     EXPECT_EQ(f.width(), 40);
     EXPECT_EQ(f.at(100, 100), 0xFFFFFFFFu);
+}
+
+TEST_F(RenderTransformTest, OffscreenDrawingServesWaitingCaptures) {
+    image();
+    runtime.Step(0.0f);
+    RendererOffscreen::ServeCaptures();  // nothing waiting: nothing drawn, nothing fails
+    std::vector<std::uint32_t> seen;
+    Capture::RequestAtEndOfFrame([&](SDL_Surface* rgb) {
+        ASSERT_EQ(rgb->format->format, SDL_PIXELFORMAT_RGB24);
+        ASSERT_EQ(rgb->w, 200);
+        const auto* p = static_cast<const std::uint8_t*>(rgb->pixels) + 100 * rgb->pitch + 85 * 3;
+        seen.push_back(0xFF000000u | p[0] << 16 | p[1] << 8 | p[2]);
+    });
+    RendererOffscreen::ServeCaptures();
+    RendererOffscreen::ServeCaptures();
+    EXPECT_EQ(seen, std::vector<std::uint32_t>{kRed});
 }
 
 }  // namespace
