@@ -15,6 +15,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "ui/UiComponents.h"
+#include "visitors/VisitorComponents.h"
 
 using engine::StateDump;
 
@@ -32,6 +34,8 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
     StateDump::Register(kEngineSection,
                         [this](StateDump::Json& dump) { AddEngineState(dump, running()); });
     CoreComponents::Register();
+    VisitorComponents::Register();
+    UiComponents::Register();
 }
 
 GameDriver::~GameDriver() {

@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "visitors/CharacterManager.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ void DayManager::Update() {
     // The clock stops at the day's end, and the night waits there for an
     // idle scene.
     time = baseDayTime;
+    const CharacterManager* roster = CharacterManager::FindInstance();
+    if (roster && !roster->IsTap()) return;
     if (IsShown(informationCanvasObj.get())) return;
     isNightEvent = true;
 }
@@ -105,6 +108,8 @@ void DayManager::SetNextDay() {
     isNightEvent = false;
     time = 0;
     AddDay();
+    // Characters queued by the day's conversations join.
+    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->AddCharacter();
 }
 
 void DayManager::AddDay() {

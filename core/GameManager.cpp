@@ -19,6 +19,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "ui/GlobalViewObserver.h"
+#include "ui/MenuStatusManager.h"
+#include "ui/ViewObserver_Top.h"
+#include "visitors/CharacterManager.h"
+#include "visitors/Uncle_Aunt.h"
+#include "visitors/coinManager.h"
 
 namespace {
 
@@ -46,8 +52,7 @@ void GameManager::Start() {
     AllLoad();
     RefreshNewMark();
     RefreshTopUI();
-    // The ten-clock gift after an ending is offered here
-    // (GlobalViewObserver.ShowMagicalClockInfomation).
+    if (GlobalViewObserver* icons = globalViewScript.get()) icons->ShowMagicalClockInfomation();
     cancelLocalNotification();
 }
 
@@ -66,12 +71,16 @@ void GameManager::AllLoad() {
     TimeManager::instance().Load();
     Load();
     DayManager::instance().Load();
-    // BagManager.Load, CharacterManager.Load, CollectionManager.Load,
-    // ItemManager.Load and PlaceManager.Load come here, in this order.
+    // BagManager.Load comes here.
+    // The shop's managers are absent from scenes without a shop.
+    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->Load();
+    // CollectionManager.Load, ItemManager.Load and PlaceManager.Load come
+    // here, in this order.
     LoadExecutors();
     // Then, in this order: StoryManager.Load, OdekakeResultManager.LoadData,
     // OdekakeManager.Load, OdekakeResultManager.LoadInit, BoxGacha.Load,
-    // KujiManager.Load, Uncle_Aunt.SetCommentButton.
+    // KujiManager.Load.
+    if (Uncle_Aunt* counter = Uncle_AuntScript.get()) counter->SetCommentButton();
     loaded = true;
 }
 
@@ -93,13 +102,16 @@ void GameManager::AllSave() {
     }
     if (isTutorial) return;
     SaveManager& save = SaveManager::instance();
-    // coinManager.ForceAdd comes here: coins still flying are credited first.
+    // Coins still flying are credited first.
+    if (coinManager* coins = coinManager::FindInstance()) coins->ForceAdd();
     save.Write(kLastSaveKey, false);
     TimeManager::instance().Save();
     Save();
     DayManager::instance().Save();
-    // BagManager.Save, CharacterManager.Save, CollectionManager.Save,
-    // ItemManager.Save and PlaceManager.Save come here, in this order.
+    // BagManager.Save comes here.
+    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->Save();
+    // CollectionManager.Save, ItemManager.Save and PlaceManager.Save come
+    // here, in this order.
     for (const auto& executor : execManagerScript) {
         if (executor) executor->Save();
     }
@@ -148,8 +160,7 @@ void GameManager::AddLotteryTicket(int num) {
     nowLotteryTicket =
         AddCapped(nowLotteryTicket, num, ConstantParam::instance().GetIntValue("lotteryTicketMax"));
     RefreshTopUI();
-    // The uncle and aunt re-evaluate their comment button here
-    // (Uncle_Aunt.SetCommentButton).
+    if (Uncle_Aunt* counter = Uncle_AuntScript.get()) counter->SetCommentButton();
     RefreshTopUI();
 }
 
@@ -162,6 +173,15 @@ void GameManager::AddMagicalClock(int num) {
 void GameManager::SetMagicalClockSound() {
     SoundManager::instance().PlaySE(SoundData::SE::MAGICAL_CLOCK);
     magicalClockSound.RemoveAllListeners();
+}
+
+void GameManager::RefreshTopUI() {
+    if (ViewObserver_Top* top = viewObserverTop.get()) top->Refresh();
+}
+
+void GameManager::RefreshNewMark() {
+    RefreshTopUI();
+    if (GlobalViewObserver* icons = globalViewScript.get()) icons->ShowNewMark();
 }
 
 void GameManager::TapDownButtonMove(engine::GameObject* object, float startScale) {
@@ -192,11 +212,11 @@ void GameManager::BackTitle() {
 }
 
 void GameManager::Update() {
-    // Open menus handle the key themselves: the window count
-    // (MenuStatusManager.isOpen) joins this test, which passes anyway while
-    // the tutorial runs or a result sequence is unfinished
-    // (OdekakeResultManager.isResultEnd).
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) ShowBackTitleWindow();
+    // Open menus handle the key themselves, except while the tutorial runs
+    // or a result sequence is unfinished (OdekakeResultManager.isResultEnd).
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    const MenuStatusManager* menus = MenuStatusManager::FindInstance();
+    if (!menus || !menus->isOpen() || isTutorial) ShowBackTitleWindow();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -276,6 +296,15 @@ void GameManager::cancelLocalNotification() {
 void GameManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
     reader.Object("backTitle", [this](engine::GameObject* window) { backTitle = window; });
+    reader.Object("viewObserverTop", [this](engine::GameObject* top) {
+        viewObserverTop = top->GetComponent<ViewObserver_Top>();
+    });
+    reader.Object("globalViewScript", [this](engine::GameObject* icons) {
+        globalViewScript = icons->GetComponent<GlobalViewObserver>();
+    });
+    reader.Object("Uncle_AuntScript", [this](engine::GameObject* counter) {
+        Uncle_AuntScript = counter->GetComponent<Uncle_Aunt>();
+    });
     reader.Objects("execManagerScript", [this](std::vector<engine::GameObject*> objects) {
         execManagerScript.clear();
         for (engine::GameObject* object : objects) {

@@ -20,7 +20,10 @@ class GameObject;
 }
 
 class ExecManager;
+class GlobalViewObserver;
 class NotificationService;
+class Uncle_Aunt;
+class ViewObserver_Top;
 
 class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManager>> {
   public:
@@ -54,11 +57,8 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     void SetMagicalClockSound();
 
     // The top screen's counters, and the marks of new things on the icon bar.
-    // The screens' own calls join here when they land (ViewObserver_Top.Refresh;
-    // then GlobalViewObserver.ShowNewMark): until then there is nothing to
-    // refresh.
-    void RefreshTopUI() {}
-    void RefreshNewMark() { RefreshTopUI(); }
+    void RefreshTopUI();
+    void RefreshNewMark();
 
     void ShowBackTitleWindow();
     // Saves everything and goes back to the title scene "top".
@@ -82,8 +82,11 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     int nowMagicClock = 0;
     // The scene's periodic executors, loaded and saved in this order.
     std::vector<engine::Ref<ExecManager>> execManagerScript;
+    engine::Ref<ViewObserver_Top> viewObserverTop;
+    engine::Ref<GlobalViewObserver> globalViewScript;
     engine::Ref<engine::GameObject> backTitle;
     bool isTutorial = false;
+    engine::Ref<Uncle_Aunt> Uncle_AuntScript;
     engine::Event magicalClockSound;
     bool isBackGround = false;
     bool loaded = false;

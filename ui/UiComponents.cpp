@@ -1,0 +1,61 @@
+#include "ui/UiComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/PersistentCall.h"
+#include "engine/StateDump.h"
+#include "ui/GlobalViewObserver.h"
+#include "ui/MenuStatusManager.h"
+#include "ui/MenuViewUtility.h"
+#include "ui/SlideWindowManager.h"
+#include "ui/ViewObserver_SlideWindow.h"
+#include "ui/ViewObserver_Top.h"
+
+namespace {
+
+using Json = engine::StateDump::Json;
+
+void DumpMenus(Json& dump) {
+    const auto* menus = engine::GameObject::FindObjectOfType<MenuStatusManager>(true);
+    if (!menus) return;
+    Json open = Json::array();
+    for (const MenuViewUtility* window : engine::GameObject::FindObjectsOfType<MenuViewUtility>()) {
+        open.push_back({{"path", window->gameObject()->path()}, {"level", window->level}});
+    }
+    dump["menus"] = {{"menuOpenCount", menus->menuOpenCount},
+                     {"popupOpenCount", menus->popupOpenCount},
+                     {"open", open}};
+}
+
+void DumpBanners(Json& dump) {
+    const auto* slides = engine::GameObject::FindObjectOfType<SlideWindowManager>(true);
+    if (!slides) return;
+    Json queue = Json::array();
+    for (const auto& info : slides->addInfoList) {
+        queue.push_back({{"type", info.type == SlideWindowManager::TYPE::CHAR ? "CHAR" : "PLACE"},
+                         {"id", info.id}});
+    }
+    const bool showing = slides->slideWindow && slides->slideWindow->activeSelf();
+    dump["banners"] = {{"addInfoList", queue}, {"showing", showing}};
+}
+
+}  // namespace
+
+void UiComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MenuStatusManager>("MenuStatusManager");
+    ComponentRegistry::Register<MenuViewUtility>("MenuViewUtility");
+    ComponentRegistry::Register<SlideWindowManager>("SlideWindowManager");
+    ComponentRegistry::Register<ViewObserver_SlideWindow>("ViewObserver_SlideWindow");
+    ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
+    ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
+    // The clock wait's executor ends with this.
+    engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
+                                                             &ViewObserver_Top::EnableClock);
+    RegisterDump();
+}
+
+void UiComponents::RegisterDump() {
+    engine::StateDump::Register("menus", DumpMenus);
+    engine::StateDump::Register("banners", DumpBanners);
+}

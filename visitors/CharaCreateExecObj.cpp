@@ -1,0 +1,29 @@
+#include "visitors/CharaCreateExecObj.h"
+
+#include "core/DataError.h"
+#include "core/ExecManager.h"
+#include "engine/ComponentReader.h"
+#include "engine/GameObject.h"
+#include "visitors/CharacterManager.h"
+
+void CharaCreateExecObj::Start() {
+    if (!execManager) execManager = GetComponent<ExecManager>();
+    ExecManager* executor = execManager.get();
+    if (!executor)
+        throw DataError("CharaCreateExecObj on " + gameObject()->path() + " has no executor");
+    if (!executor->nowParam.isActive) executor->Init(0, true);
+}
+
+void CharaCreateExecObj::Exec() {
+    CharacterManager::instance().CreateChara(false);
+}
+
+void CharaCreateExecObj::LoadExec() {
+    CharacterManager::instance().CreateChara(true);
+}
+
+void CharaCreateExecObj::ReadFields(engine::ComponentReader& reader) {
+    reader.Object("execManager", [this](engine::GameObject* holder) {
+        execManager = holder->GetComponent<ExecManager>();
+    });
+}

@@ -1,0 +1,163 @@
+#include "visitors/Uncle_Aunt.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/ConstantParam.h"
+#include "core/DataError.h"
+#include "core/GameManager.h"
+#include "core/LocalizeManager.h"
+#include "core/SpriteAnimation.h"
+#include "core/Utils.h"
+#include "engine/Button.h"
+#include "engine/Collider2D.h"
+#include "engine/ComponentReader.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "engine/TweenHelpers.h"
+#include "visitors/CharaComment.h"
+#include "visitors/CharacterManager.h"
+
+namespace {
+
+constexpr const char* kCommentRoot = "CharaCommentRoot";
+
+}  // namespace
+
+void Uncle_Aunt::Awake() {
+    hitArea = GetComponent<engine::Collider2D>();
+    type = engine::Random::Range(0.0f, 100.0f) < 50.0f ? TYPE::UNCLE : TYPE::AUNT;
+    if (engine::Text* label = text.get()) {
+        label->SetText(LocalizeManager::instance().GetString(
+            type == TYPE::UNCLE ? "KUJI_COMMENT00" : "KUJI_COMMENT10"));
+    }
+    PauseAnim();
+    Bob();
+}
+
+void Uncle_Aunt::Bob() {
+    engine::Button* button = commentButton.get();
+    if (!button) return;
+    engine::DOLocalMoveY(button->transform(), 1.1f, 0.4f).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void Uncle_Aunt::SetCommentButton() {
+    engine::Button* button = commentButton.get();
+    if (!button) throw DataError("Uncle_Aunt: the scene gives no commentButton");
+    button->gameObject()->SetActive(EnoughTickets());
+}
+
+bool Uncle_Aunt::EnoughTickets() const {
+    return MissingTickets() <= 0;
+}
+
+int Uncle_Aunt::MissingTickets() const {
+    return ConstantParam::instance().GetIntValue("needLotteryTicketNum") -
+           GameManager::instance().nowLotteryTicket;
+}
+
+void Uncle_Aunt::ResumeAnim() {
+    PlayAnimation(type == TYPE::UNCLE ? "main01Character04_01" : "main01Character05_02");
+}
+
+void Uncle_Aunt::PauseAnim() {
+    PlayAnimation(type == TYPE::UNCLE ? "main01Character04_02" : "main01Character05_01");
+}
+
+void Uncle_Aunt::PlayAnimation(const char* name) {
+    SpriteAnimation* animation = GetComponent<SpriteAnimation>();
+    if (!animation)
+        throw DataError("Uncle_Aunt on " + gameObject()->path() + " has no SpriteAnimation");
+    animation->InitializeAnim(name, true);
+}
+
+void Uncle_Aunt::Update() {
+    FollowShopFront();
+    WatchTap();
+    if (engine::GameObject* bubble = commentData.get()) {
+        if (CharaComment* comment = bubble->GetComponent<CharaComment>()) {
+            if (engine::Text* line = comment->text.get()) line->SetText(CommentText());
+        }
+    }
+}
+
+void Uncle_Aunt::FollowShopFront() {
+    const bool isThere = CharacterManager::instance().IsThereShopFront();
+    if (isInitialize && isThere == prevIsThere) return;
+    isInitialize = true;
+    prevIsThere = isThere;
+    if (isThere) {
+        ResumeAnim();
+    } else {
+        PauseAnim();
+    }
+}
+
+// A tap is a press and a release over the figure.
+void Uncle_Aunt::WatchTap() {
+    engine::Collider2D* area = hitArea.get();
+    if (!area) return;
+    const bool over = area->OverlapPoint(engine::Input::pointerWorldPosition());
+    if (engine::Input::GetMouseButtonDown(0)) pressed = over;
+    if (!engine::Input::GetMouseButtonUp(0)) return;
+    const bool tapped = pressed && over;
+    pressed = false;
+    if (tapped && CharacterManager::instance().IsTap()) OnTap();
+}
+
+void Uncle_Aunt::OnTap() {
+    // With enough tickets the tap opens the lottery screen, once it exists
+    // (KujiManager.canKuji, the lottery screen).
+    if (EnoughTickets()) return;
+    if (commentData) return;
+    ShowBubble();
+}
+
+void Uncle_Aunt::ShowBubble() {
+    engine::GameObject* root = engine::GameObject::Find(kCommentRoot);
+    if (!commentObj || !root) {
+        throw DataError(std::string("Uncle_Aunt: no bubble template or no ") + kCommentRoot);
+    }
+    colorTagNum = 255;
+    engine::Sequence fade = engine::Tweens::NewSequence();
+    fade.AppendInterval(kBubbleFadeDelay)
+        .Append(engine::Tweens::To<float>(
+            [this] { return static_cast<float>(colorTagNum); },
+            [this](const float& alpha) { colorTagNum = static_cast<int>(alpha); }, 0.0f,
+            kColorFadeSeconds))
+        .SetTarget(this);
+
+    const engine::Vector3 at = transform()->position() + engine::Vector3(50.0f, 0.0f, 0.0f);
+    engine::GameObject* bubble = engine::Object::Instantiate(*commentObj, at, root->transform());
+    commentData = bubble;
+    if (engine::Image* picture = bubble->GetComponent<engine::Image>()) {
+        picture->SetSprite(commentSprite);
+        picture->SetNativeSize();
+    }
+    if (CharaComment* comment = bubble->GetComponent<CharaComment>()) {
+        comment->SetText(CommentText(), true);
+    }
+}
+
+std::string Uncle_Aunt::CommentText() const {
+    char tag[32];
+    std::snprintf(tag, sizeof tag, "<color=\"#%s%02X\">", kHighlightColor,
+                  static_cast<unsigned>(std::clamp(colorTagNum, 0, 255)));
+    const char* key = type == TYPE::UNCLE ? "KUJI_COMMENT01" : "KUJI_COMMENT11";
+    return Utils::ReplaceString(LocalizeManager::instance().GetString(key), MissingTickets(),
+                                std::string(tag));
+}
+
+void Uncle_Aunt::ReadFields(engine::ComponentReader& reader) {
+    reader.Object("commentButton", [this](engine::GameObject* balloon) {
+        commentButton = balloon->GetComponent<engine::Button>();
+    });
+    reader.Object(
+        "text", [this](engine::GameObject* label) { text = label->GetComponent<engine::Text>(); });
+    reader.Prefab("commentObj", [this](const engine::GameObject* bubble) { commentObj = bubble; });
+    commentSprite = reader.String("commentSprite", commentSprite);
+}

@@ -1,0 +1,49 @@
+#include "visitors/coinManager.h"
+
+#include <algorithm>
+
+#include "core/DataError.h"
+#include "engine/ComponentReader.h"
+#include "engine/GameObject.h"
+#include "visitors/CoinMove.h"
+
+void coinManager::CreateCoin(engine::Vector3 pos) {
+    Create(coinObj, "coinObj", pos);
+}
+
+void coinManager::CreateKuji(engine::Vector3 pos) {
+    Create(kujiObj, "kujiObj", pos);
+}
+
+void coinManager::Create(const engine::GameObject* drop, const char* what, engine::Vector3 pos) {
+    engine::GameObject* root = rootCanvas.get();
+    if (!drop || !root) {
+        throw DataError(std::string("coinManager: the scene gives no ") +
+                        (drop ? "rootCanvas" : what));
+    }
+    engine::GameObject* made = engine::Object::Instantiate(*drop, pos, root->transform());
+    made->transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    coinList.emplace_back(made);
+}
+
+void coinManager::Remove(engine::GameObject* obj) {
+    std::erase_if(coinList, [obj](const engine::Ref<engine::GameObject>& drop) {
+        return !drop || drop.get() == obj;
+    });
+}
+
+void coinManager::ForceAdd() {
+    // Taken first: each ForceFinish may reach back into the list.
+    std::vector<engine::Ref<engine::GameObject>> flying;
+    flying.swap(coinList);
+    for (const auto& drop : flying) {
+        if (CoinMove* move = drop ? drop->GetComponent<CoinMove>() : nullptr) move->ForceFinish();
+    }
+}
+
+void coinManager::ReadFields(engine::ComponentReader& reader) {
+    UniqueObject::ReadFields(reader);
+    reader.Object("rootCanvas", [this](engine::GameObject* root) { rootCanvas = root; });
+    reader.Prefab("coinObj", [this](const engine::GameObject* drop) { coinObj = drop; });
+    reader.Prefab("kujiObj", [this](const engine::GameObject* drop) { kujiObj = drop; });
+}
