@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -179,6 +183,26 @@ TEST_F(RenderTransformTest, APlainImageIsItsColour) {
     Frame f = draw();
     EXPECT_EQ(f.width(), 40);
     EXPECT_EQ(f.at(100, 100), 0xFFFFFFFFu);
+}
+
+TEST_F(RenderTransformTest, AScreenshotIsAPngOfTheScreen) {
+    image();
+    runtime.Step(0.0f);
+    auto file = std::filesystem::temp_directory_path() /
+                ("misesaki_shot_" + std::to_string(getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(RendererOffscreen::Screenshot(file, error)) << error;
+    PictureSurface shot(IMG_Load(file.c_str()));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 200);
+    EXPECT_EQ(shot->h, 200);
+    PictureSurface argb = ToPictureSurface(shot.get());
+    EXPECT_EQ(static_cast<const std::uint32_t*>(argb->pixels)[100 * (argb->pitch / 4) + 115],
+              kBlue);
+
+    EXPECT_FALSE(RendererOffscreen::Screenshot("/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
 }
 
 TEST_F(RenderTransformTest, OffscreenDrawingServesWaitingCaptures) {
