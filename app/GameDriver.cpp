@@ -10,6 +10,8 @@
 #include "engine/KeyCode.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/RendererHooks.h"
+#include "engine/RendererOffscreen.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -33,6 +35,8 @@ bool usableSeconds(double seconds) {
 GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore)) {
     StateDump::Register(kEngineSection,
                         [this](StateDump::Json& dump) { AddEngineState(dump, running()); });
+    // Labels and pictures are measured as in the window.
+    engine::RendererHooks::Install();
     CoreComponents::Register();
     VisitorComponents::Register();
     UiComponents::Register();
@@ -68,6 +72,8 @@ void GameDriver::RequireRunning(const char* step) const {
 
 void GameDriver::Step() {
     runtime_->Step(kFrameSeconds);
+    // Screen captures asked for during the frame are drawn at its end.
+    engine::RendererOffscreen::ServeCaptures();
     // The game asked to quit: the platform quits it as it would from outside.
     if (engine::Application::quitRequested()) {
         engine::Application::ClearQuitRequest();

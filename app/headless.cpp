@@ -11,7 +11,6 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "engine/RendererHooks.h"
 #include "engine/RendererOffscreen.h"
 #include "engine/SqliteStore.h"
 
@@ -30,9 +29,7 @@ int RunHeadless(const Options& options) {
     GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
 
-    // Labels and pictures are measured as in the window; screenshots are
-    // drawn offscreen.
-    engine::RendererHooks::Install();
+    // Screenshots are drawn offscreen.
     ScriptRunner runner(driver, std::cout, std::cerr);
     runner.SetScreenshot([](const std::filesystem::path& file) {
         std::string error;
