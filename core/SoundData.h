@@ -1,7 +1,7 @@
 #pragma once
 // The sound table: the clip of each music piece, effect and ambience, by
 // the enumerations the game plays them with. A clip is named after its
-// enumeration ("BUTTON_OK", "BGM1"); the ambience clip is "ENV1".
+// enumeration ("BUTTON_OK", "BGM1"); the ambience clip is "ENV".
 
 #include <array>
 #include <string>
@@ -67,7 +67,7 @@ struct SoundData {
 
     std::array<std::string, static_cast<int>(BGM::MAX)> BGM_Tbl{kBGMNames[0]};
     std::array<std::string, static_cast<int>(SE::MAX)> SE_Tbl = DefaultSE();
-    std::array<std::string, 1> ENV_Tbl{"ENV1"};
+    std::array<std::string, 1> ENV_Tbl{"ENV"};
 
   private:
     static std::array<std::string, static_cast<int>(SE::MAX)> DefaultSE() {
