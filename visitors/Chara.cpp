@@ -28,9 +28,11 @@ constexpr const char* kCommentRoot = "CharaCommentRoot";
 
 }  // namespace
 
+// The picture may sit on a child that turns the visitor's scale of 100
+// back into pixels.
 void Chara::Awake() {
-    spriteRebderer = GetComponent<engine::SpriteRenderer>();
-    hitArea = GetComponent<engine::Collider2D>();
+    spriteRebderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    hitArea = gameObject()->GetComponentInChildren<engine::Collider2D>(true);
 }
 
 void Chara::Init(int charaId, int createIndex, bool isLoad) {
@@ -39,7 +41,7 @@ void Chara::Init(int charaId, int createIndex, bool isLoad) {
     engine::GameObject* point = roster.CreatePoint(createIndex).charaCreatePoint.get();
     const CharPositionParam* position = point ? point->GetComponent<CharPositionParam>() : nullptr;
     engine::SpriteRenderer* sprite = spriteRebderer.get();
-    SpriteAnimation* animation = GetComponent<SpriteAnimation>();
+    SpriteAnimation* animation = gameObject()->GetComponentInChildren<SpriteAnimation>(true);
     if (!position || !sprite || !animation) {
         throw DataError("visitor at create point " + std::to_string(createIndex) +
                         ": the point needs a CharPositionParam and the visitor a SpriteRenderer "

@@ -113,7 +113,6 @@ ShopScene::ShopScene() {
 
     engine::GameObject* canvas = engine::GameObject::Create("Canvas-BG_Char");
     engine::GameObject* root = engine::GameObject::Create("Root", canvas->transform());
-    root->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
     roster = AddTo<CharacterManager>("CharacterManager");
     roster->charaObj = visitorTemplate.get();
     roster->charaRoot = root;
@@ -135,12 +134,16 @@ void ShopScene::BuildTemplates() {
     bubbleTemplate->transform()->SetSizeDelta({300.0f, 130.0f});
     engine::Object::Instantiate(*label, bubbleTemplate->transform());
 
+    // As in the game: the visitor is scaled by 100 and its figure by 0.01.
     visitorTemplate = std::make_unique<engine::GameObject>("Visitor");
     visitorTemplate->SetTag(CharacterManager::kVisitorTag);
-    visitorTemplate->AddComponent<engine::SpriteRenderer>();
-    visitorTemplate->AddComponent<SpriteAnimation>();
-    visitorTemplate->AddComponent<engine::BoxCollider2D>()->SetSize({100.0f, 200.0f});
     visitorTemplate->AddComponent<Chara>()->commentObj = bubbleTemplate.get();
+    auto figure = std::make_unique<engine::GameObject>("Figure");
+    figure->transform()->SetLocalScale({0.01f, 0.01f, 1.0f});
+    figure->AddComponent<engine::SpriteRenderer>();
+    figure->AddComponent<SpriteAnimation>();
+    figure->AddComponent<engine::BoxCollider2D>()->SetSize({100.0f, 200.0f});
+    engine::Object::Instantiate(*figure, visitorTemplate->transform());
 
     const auto drop = [](const char* name, const char* goal, const char* credit) {
         auto made = std::make_unique<engine::GameObject>(name);
