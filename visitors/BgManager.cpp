@@ -9,10 +9,10 @@
 #include "visitors/CharacterManager.h"
 
 void BgManager::Start() {
-    CharacterManager::instance().SetMago();
     if (engine::Button* button = changeButton.get()) {
         button->onClick().AddListener([this] { BgChange(); });
     }
+    CharacterManager::instance().SetMago();
 }
 
 void BgManager::BgChange() {

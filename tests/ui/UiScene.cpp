@@ -1,0 +1,99 @@
+#include "UiScene.h"
+
+#include "core/ConstantParam.h"
+#include "core/GameManager.h"
+#include "core/LocalizeManager.h"
+#include "core/SaveManager.h"
+#include "core/SoundManager.h"
+#include "engine/Button.h"
+#include "engine/Debug.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Tween.h"
+#include "ui/MenuStatusManager.h"
+#include "ui/MenuViewUtility.h"
+#include "ui/SlideWindowManager.h"
+#include "ui/UiComponents.h"
+#include "visitors/VisitorComponents.h"
+
+namespace {
+
+template <class T>
+T* AddTo(const std::string& name) {
+    return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+}  // namespace
+
+UiScene::UiScene() {
+    VisitorComponents::Register();
+    UiComponents::Register();
+    engine::PlayerPrefs::SetStore(&store);
+    auto recorder = std::make_unique<engine::AudioRecorder>();
+    audio = recorder.get();
+    engine::Audio::Install(std::move(recorder));
+    engine::Debug::SetDebugBuild(false);
+    logListener = engine::Debug::AddListener([this](engine::LogType type, const std::string& line) {
+        if (type == engine::LogType::Error) errors.push_back(line);
+    });
+    AddTo<SaveManager>("SaveManager");
+    AddTo<ConstantParam>("ConstantParam");
+    AddTo<LocalizeManager>("LocalizeManager");
+    AddTo<SoundManager>("SoundManager");
+    AddTo<MenuStatusManager>("MenuStatusManager");
+    AddTo<SlideWindowManager>("SlideWindowManager");
+    game = AddTo<GameManager>("GameManager");
+    game->SetEnabled(false);
+    SetConstants({{"needLotteryTicketNum", 10},
+                  {"magicalClockMax", 99},
+                  {"moneyMax", 99999},
+                  {"lotteryTicketMax", 999},
+                  {"coinValue", 1}});
+}
+
+UiScene::~UiScene() {
+    engine::Debug::RemoveListener(logListener);
+    engine::Tweens::KillAll();
+    engine::Input::Reset();
+}
+
+void UiScene::SetConstants(const std::vector<std::pair<std::string, float>>& values) {
+    auto table = std::make_shared<Entity_ConstantParam>();
+    for (const auto& [name, value] : values) table->list.push_back({name, value, ""});
+    ConstantParam::instance().SetTable(table);
+}
+
+void UiScene::Seconds(float seconds) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+void UiScene::Back() {
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    Frame();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    Frame();
+}
+
+engine::GameObject* UiScene::MakeWindow(const std::string& name,
+                                        const std::vector<std::string>& buttons) {
+    engine::GameObject* window = engine::GameObject::Create(name);
+    window->SetActive(false);
+    engine::GameObject* root = engine::GameObject::Create("DocumentRoot", window->transform());
+    for (const std::string& button : buttons) {
+        engine::GameObject* made = engine::GameObject::Create(button, root->transform());
+        made->AddComponent<engine::Image>();
+        made->AddComponent<engine::Button>();
+    }
+    window->AddComponent<MenuViewUtility>();
+    return window;
+}
+
+int UiScene::CountEffects(const std::string& clip) const {
+    int count = 0;
+    for (const auto& entry : audio->entries()) {
+        if (entry.action == engine::AudioRecorder::Action::Effect && entry.clip == clip) ++count;
+    }
+    return count;
+}
