@@ -48,6 +48,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
+    // A callback destroying this object waits until the parent is told.
+    const Lifecycle::CallbackScope scope;
     activeSelf_ = on;
     Lifecycle::Refresh(*this);
     if (Transform* parent = transform_.parent()) parent->NotifyChildrenChanged();

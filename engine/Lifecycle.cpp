@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Tween.h"
 
@@ -18,6 +19,7 @@ namespace {
 // table row) abandons that callback only; the frame goes on.
 template <class F>
 void Guarded(Component& c, const char* what, F&& call) {
+    const Lifecycle::CallbackScope scope;
     try {
         call();
     } catch (const std::exception& e) {
@@ -28,6 +30,14 @@ void Guarded(Component& c, const char* what, F&& call) {
 }
 
 }  // namespace
+
+Lifecycle::CallbackScope::CallbackScope() : runtime_(Runtime::find()) {
+    if (runtime_) runtime_->EnterCallbacks();
+}
+
+Lifecycle::CallbackScope::~CallbackScope() {
+    if (runtime_) runtime_->LeaveCallbacks();
+}
 
 // A top-level object's parent is its scene's holder, active while the scene
 // is loaded; a template has no parent and never wakes.
@@ -41,6 +51,7 @@ void Lifecycle::Refresh(GameObject& object) {
     bool active =
         object.ownerScene_ ? object.activeSelf_ : object.activeSelf_ && ParentActive(object);
     if (active == object.activeInHierarchy_) return;
+    const CallbackScope scope;
     object.activeInHierarchy_ = active;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         // A callback may have switched the object again; that call has
@@ -56,16 +67,21 @@ void Lifecycle::Refresh(GameObject& object) {
             Disable(c);
         }
     }
-    auto& children = object.transform_.children_;
-    for (size_t i = 0; i < children.size(); ++i) {
+    // Callbacks may take children out of the list (DontDestroyOnLoad moves
+    // a top-level object away from its scene): walk the list as it was.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(object.transform_.children_.size());
+    for (auto& child : object.transform_.children_) children.emplace_back(child.get());
+    for (const Ref<GameObject>& child : children) {
         if (object.activeInHierarchy_ != active || object.destroying_) return;
-        Refresh(*children[i]);
+        if (child) Refresh(*child);
     }
 }
 
 void Lifecycle::RefreshComponent(Component& c) {
     GameObject* object = c.gameObject_;
     if (!object || c.destroying_ || !object->activeInHierarchy_) return;
+    const CallbackScope scope;
     if (!c.awake_) Wake(c);
     if (!object->activeInHierarchy_ || c.destroying_) return;
     if (c.enabled_ && !c.enableSent_) {
@@ -128,6 +144,7 @@ void Lifecycle::DestroyObjectNow(GameObject& object) {
         Debug::LogError("Destroy: " + object.name() + " is a template and cannot be destroyed");
         return;
     }
+    const CallbackScope scope;
     std::vector<GameObject*> objects;
     CollectTree(object, objects);
     TearDown(objects);
@@ -137,6 +154,7 @@ void Lifecycle::DestroyObjectNow(GameObject& object) {
 void Lifecycle::DestroyComponentNow(Component& c) {
     GameObject* object = c.gameObject_;
     if (c.destroying_ || !object || object->destroying_) return;
+    const CallbackScope scope;
     c.destroying_ = true;
     if (c.enableSent_) Disable(c);
     if (c.awake_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -151,6 +169,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
 }
 
 void Lifecycle::TearDownTree(GameObject& top) {
+    const CallbackScope scope;
     std::vector<GameObject*> objects;
     CollectTree(top, objects);
     TearDown(objects);
@@ -229,6 +248,7 @@ void Lifecycle::SendQuit(Component& c) {
 
 void Lifecycle::SendChildrenChanged(GameObject& object) {
     if (!object.activeInHierarchy_ || object.destroying_) return;
+    const CallbackScope scope;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.enableSent_)

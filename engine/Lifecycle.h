@@ -11,10 +11,26 @@ namespace engine {
 class CloneMap;
 class Component;
 class GameObject;
+class Runtime;
 class Transform;
 
 class Lifecycle {
   public:
+    // Lifecycle work in progress. While one is open Destroy waits, since the
+    // work may still read what a callback wants gone; the outermost one to
+    // close outside a frame destroys it. Open one around several steps that
+    // send callbacks in turn.
+    class CallbackScope {
+      public:
+        CallbackScope();
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+      private:
+        Runtime* runtime_;
+    };
+
     // Brings activeInHierarchy of an object and its subtree up to date,
     // sending Awake, OnEnable and OnDisable where it changes.
     static void Refresh(GameObject& object);

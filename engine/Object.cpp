@@ -20,7 +20,7 @@ Object::~Object() {
 void Object::Destroy(Object* object) {
     if (!object || !object->token_->alive) return;
     Runtime* runtime = Runtime::find();
-    if (runtime && runtime->inFrame()) {
+    if (runtime && runtime->defersDestroy()) {
         runtime->QueueDestroy(*object);
     } else {
         DestroyImmediate(object);

@@ -32,8 +32,10 @@ class Object {
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
     // Destroys a GameObject (with its children) or a component at the end of
-    // the current frame (at once when no frame is running). Null, already
-    // destroyed or twice-destroyed objects are ignored.
+    // the current frame. Outside a frame it is at once, unless a lifecycle
+    // callback (Awake, OnDisable...) is running: then it is as soon as the
+    // wake-up or tear-down that sent it is over. Null, already destroyed or
+    // twice-destroyed objects are ignored.
     static void Destroy(Object* object);
     // Destroys at once. Prefer Destroy while updates are running.
     static void DestroyImmediate(Object* object);

@@ -136,8 +136,14 @@ void Runtime::QueueDestroy(Object& object) {
     destroyQueue_.emplace_back(&object, object.lifeToken());
 }
 
+void Runtime::LeaveCallbacks() {
+    if (--callbackDepth_ == 0 && !inFrame_) FlushDestroyQueue();
+}
+
 void Runtime::FlushDestroyQueue() {
-    // Destruction may destroy more (OnDestroy callbacks); run until empty.
+    // Destruction may destroy more (OnDestroy callbacks); those wait for the
+    // next round rather than flushing inside this one. Run until empty.
+    ++callbackDepth_;
     while (!destroyQueue_.empty()) {
         flushing_.swap(destroyQueue_);
         for (auto& [object, token] : flushing_) {
@@ -145,6 +151,7 @@ void Runtime::FlushDestroyQueue() {
         }
         flushing_.clear();
     }
+    --callbackDepth_;
 }
 
 void Runtime::BroadcastPause(bool paused) {

@@ -59,8 +59,14 @@ class Runtime {
     void Register(Component& component);
     void Unregister(Component& component);
     void OnStarted(Component& component);
-    // Used by Destroy: destroyed at the end of the frame.
+    // Used by Destroy: destroyed at the end of the frame, or once the
+    // running lifecycle callbacks are over.
     void QueueDestroy(Object& object);
+    bool defersDestroy() const { return inFrame_ || callbackDepth_ > 0; }
+    // Used by Lifecycle::CallbackScope: the last to leave outside a frame
+    // destroys what Destroy queued meanwhile.
+    void EnterCallbacks() { ++callbackDepth_; }
+    void LeaveCallbacks();
     // Sends OnApplicationPause / OnApplicationFocus / OnApplicationQuit to
     // every awake component.
     void BroadcastPause(bool paused);
@@ -79,6 +85,7 @@ class Runtime {
     std::unique_ptr<WebRequests> web_;
     std::vector<Component*> live_;
     int unstarted_ = 0;
+    int callbackDepth_ = 0;
     bool holes_ = false;
     bool inFrame_ = false;
     std::vector<std::pair<Object*, std::shared_ptr<Object::LifeToken>>> destroyQueue_;
