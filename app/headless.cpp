@@ -7,6 +7,7 @@
 #include "app/GameDriver.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "core/DataCheck.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -16,6 +17,7 @@
 
 int RunHeadless(const Options& options) {
     engine::Debug::SetDebugBuild(options.dev);
+    if (options.dev) DataCheck::RunAndLog();
     // The wall clock starts now and moves with the frames, `away` and `clock`.
     engine::Clock::SetTicks(engine::Clock::NowTicks());
     if (options.seed) engine::Random::InitState(*options.seed);

@@ -16,6 +16,7 @@
 
 #include "app/GameDriver.h"
 #include "app/Options.h"
+#include "core/DataCheck.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
@@ -104,6 +105,7 @@ void play(engine::Window& window, GameDriver& driver) {
 
 int RunWindow(const Options& options) {
     engine::Debug::SetDebugBuild(options.dev);
+    if (options.dev) DataCheck::RunAndLog();
     if (options.seed) engine::Random::InitState(*options.seed);
 
     std::string error;
