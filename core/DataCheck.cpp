@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/AssetCheck.h"
 #include "core/DataError.h"
 #include "core/Entity_CharaParam.h"
 #include "core/Entity_CollectionParam.h"
@@ -24,6 +25,7 @@
 #include "core/TableLoader.h"
 #include "core/TsvTable.h"
 #include "engine/Debug.h"
+#include "engine/Paths.h"
 
 namespace {
 
@@ -78,7 +80,9 @@ std::string TwoDigits(int n) {
 
 class Checker {
   public:
-    explicit Checker(fs::path folder) : folder_(std::move(folder)) {}
+    // With a manifest, the pictures and sounds are checked too.
+    Checker(fs::path folder, const AssetCheck::Manifest* manifest)
+        : folder_(std::move(folder)), manifest_(manifest) {}
 
     std::vector<std::string> Run() {
         LoadAll();
@@ -95,6 +99,7 @@ class Checker {
         CheckConversations();
         CheckFixedTexts();
         CheckAnimations();
+        if (manifest_) CheckAssets();
         return findings_;
     }
 
@@ -571,17 +576,18 @@ class Checker {
         for (int i = 0; i <= 13; ++i) CheckText("MONOLOGUE" + TwoDigits(i), "the bag monologues");
     }
 
+    fs::path AnimationFile() const { return folder_ / "tables" / "キャラアニメーション設定.tsv"; }
+
     void CheckAnimations() {
-        const fs::path file = folder_ / "tables" / "キャラアニメーション設定.tsv";
-        std::vector<SpriteManager::animData> anims;
+        const fs::path file = AnimationFile();
         try {
-            anims = SpriteManager::ParseAnimationTable(TsvTable::Load(file));
+            animations_ = SpriteManager::ParseAnimationTable(TsvTable::Load(file));
         } catch (const DataError& e) {
             Report(e.what());
             return;
         }
         std::set<std::string> names;
-        for (const auto& a : anims) {
+        for (const auto& a : *animations_) {
             if (!names.insert(a.fileName).second)
                 Report(file.string() + ": animation '" + a.fileName + "' is given twice");
             if (a.indexList.empty())
@@ -592,7 +598,29 @@ class Checker {
         }
     }
 
+    template <class E>
+    static const E* Loaded(const std::optional<E>& table) {
+        return table ? &*table : nullptr;
+    }
+
+    void CheckAssets() {
+        AssetCheck::Sources sources;
+        sources.dataFolder = folder_;
+        sources.chara = Loaded(chara_);
+        sources.place = Loaded(place_);
+        sources.odekake = Loaded(odekake_);
+        sources.storyEvent = Loaded(storyEvent_);
+        sources.item = Loaded(item_);
+        sources.collection = Loaded(collection_);
+        sources.storyData = Loaded(storyData_);
+        sources.storyFiles = storyFiles_;
+        sources.animations = Loaded(animations_);
+        sources.animationFile = AnimationFile().string();
+        for (const std::string& line : AssetCheck::Run(*manifest_, sources)) Report(line);
+    }
+
     fs::path folder_;
+    const AssetCheck::Manifest* manifest_;
     std::vector<std::string> findings_;
     std::unordered_set<std::string> reported_;
 
@@ -608,6 +636,7 @@ class Checker {
     std::optional<Entity_ConstantParam> constant_;
     std::optional<Entity_StoryData> storyData_;
     std::optional<Entity_LocalizeText> texts_;
+    std::optional<std::vector<SpriteManager::animData>> animations_;
     std::vector<std::string> storyFiles_;
     std::vector<std::string> textFiles_;
 
@@ -620,11 +649,30 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> DataCheck::Run(const std::filesystem::path& dataFolder) {
-    return Checker(dataFolder).Run();
+    return Checker(dataFolder, nullptr).Run();
+}
+
+DataCheck::Result DataCheck::RunWithAssets(const std::filesystem::path& dataFolder,
+                                           const std::filesystem::path& assetsFolder) {
+    Result result;
+    std::optional<AssetCheck::Manifest> manifest;
+    try {
+        manifest = AssetCheck::Manifest::Load(assetsFolder);
+    } catch (const DataError& e) {
+        result.findings.push_back(e.what());
+    }
+    if (!manifest && result.findings.empty()) {
+        result.skipped = "no " + std::string(AssetCheck::Manifest::kFile) + " in " +
+                         assetsFolder.string() + ": pictures and sounds not checked";
+    }
+    auto findings = Checker(dataFolder, manifest ? &*manifest : nullptr).Run();
+    result.findings.insert(result.findings.end(), findings.begin(), findings.end());
+    return result;
 }
 
 int DataCheck::RunAndLog() {
-    std::vector<std::string> findings = Run(TableLoader::DataFolder());
-    for (const std::string& line : findings) engine::Debug::LogError("datacheck: " + line);
-    return static_cast<int>(findings.size());
+    const Result result = RunWithAssets(TableLoader::DataFolder(), engine::Paths::assets());
+    if (!result.skipped.empty()) engine::Debug::LogWarning("datacheck: " + result.skipped);
+    for (const std::string& line : result.findings) engine::Debug::LogError("datacheck: " + line);
+    return static_cast<int>(result.findings.size());
 }

@@ -3,8 +3,10 @@
 // cells that do not parse, names that match no character or place, ids out
 // of range, missing text keys, conversations without an event row or a
 // title, constants and text IDs given twice, animations the game plays but
-// the animation table lacks. tools/datacheck prints the findings; a
-// development start logs them.
+// the animation table lacks; with a manifest of the generated assets, every
+// picture and sound the data and the code ask for that was not made
+// (core/AssetCheck). tools/datacheck prints the findings; a development start
+// logs them.
 
 #include <filesystem>
 #include <string>
@@ -16,7 +18,19 @@ class DataCheck {
     // when the data is sound.
     static std::vector<std::string> Run(const std::filesystem::path& dataFolder);
 
-    // The development start's check of the loader's data folder: logs each
-    // finding as an error and returns how many there were.
+    struct Result {
+        std::vector<std::string> findings;
+        // Why the pictures and sounds were not checked (no manifest in the
+        // assets folder, as before a build); empty when they were.
+        std::string skipped;
+    };
+    // The same, and the pictures and sounds against the manifest in the
+    // assets folder. A manifest that cannot be read is a finding.
+    static Result RunWithAssets(const std::filesystem::path& dataFolder,
+                                const std::filesystem::path& assetsFolder);
+
+    // The development start's check of the loader's data folder and the
+    // game's assets folder: logs each finding as an error and returns how
+    // many there were.
     static int RunAndLog();
 };

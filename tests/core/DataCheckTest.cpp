@@ -217,12 +217,92 @@ int RunTool(const std::string& arguments) {
 
 TEST_F(DataCheckTest, TheToolsExitCodeTellsTheOutcome) {
     Write(CleanData());
-    EXPECT_EQ(RunTool(dir.path().string()), 0);
+    // Without assets to compare, only the data counts.
+    const std::string data = dir.path().string() + " --assets " + (dir.path() / "none").string();
+    EXPECT_EQ(RunTool(data), 0);
     std::ofstream(dir.path() / "tables" / "KujiPrizeParam.tsv")
         << "PRIZE_ID\tITEM_ID\tITEM_NUM\n0\t9\t1\n";
-    EXPECT_EQ(RunTool(dir.path().string()), 1);
+    EXPECT_EQ(RunTool(data), 1);
     EXPECT_EQ(RunTool(""), 2);
     EXPECT_EQ(RunTool((dir.path() / "none").string()), 2);
+}
+
+// ---- with the generated assets ------------------------------------------------
+
+class DataCheckAssetsTest : public DataCheckTest {
+  protected:
+    std::filesystem::path Assets() const { return dir.path() / "assets"; }
+    void WriteManifest(const std::string& text) {
+        std::filesystem::create_directories(Assets());
+        std::ofstream(Assets() / "manifest.json") << text;
+    }
+    // What the tool printed, with its exit code.
+    std::pair<std::string, int> Tool(const std::string& arguments) {
+        const std::string command =
+            std::string(MISESAKI_BINARY_DIR) + "/tools/datacheck/datacheck " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        const int status = pclose(pipe);
+        return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+};
+
+TEST_F(DataCheckAssetsTest, WithoutAManifestThePicturesAreSkippedInOneLine) {
+    Write(CleanData());
+    const DataCheck::Result result = DataCheck::RunWithAssets(dir.path(), Assets());
+    EXPECT_EQ(result.findings, std::vector<std::string>{});
+    const std::string line =
+        "no manifest.json in " + Assets().string() + ": pictures and sounds not checked";
+    EXPECT_EQ(result.skipped, line);
+
+    const auto [out, code] = Tool(dir.path().string() + " --assets " + Assets().string());
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_EQ(out, "datacheck: " + line + "\ndatacheck: " + dir.path().string() + " is clean\n");
+}
+
+TEST_F(DataCheckAssetsTest, NamesTheManifestLacksAreFindingsBesideTheDataOnes) {
+    Write(CleanData());
+    std::ofstream(dir.path() / "tables" / "KujiPrizeParam.tsv")
+        << "PRIZE_ID\tITEM_ID\tITEM_NUM\n0\t9\t1\n";
+    WriteManifest(R"({"pictures": {"item01": {"atlas": "ResourceAtlas"}}, "sounds": {}})");
+    const DataCheck::Result result = DataCheck::RunWithAssets(dir.path(), Assets());
+    EXPECT_EQ(result.skipped, "");
+    std::string all;
+    for (const auto& line : result.findings) all += line + "\n";
+    EXPECT_NE(all.find("ITEM_ID 9 is not a row of ItemParam"), std::string::npos) << all;
+    EXPECT_NE(all.find("CollectionParam.tsv:2: no picture 'collection01'"), std::string::npos);
+    EXPECT_NE(all.find("StoryData/00-C0.tsv:3: no picture 'story_character01_smile'"),
+              std::string::npos);
+    EXPECT_NE(all.find("the sound table: no sound 'BUTTON_OK'"), std::string::npos);
+    EXPECT_EQ(all.find("'item01'"), std::string::npos) << all;
+
+    const auto [out, code] = Tool(dir.path().string() + " --assets " + Assets().string());
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.find("no picture 'collection01'"), std::string::npos) << out;
+}
+
+TEST_F(DataCheckAssetsTest, ABrokenManifestIsAFindingAndTheDataIsStillChecked) {
+    auto files = CleanData();
+    files.erase("tables/ItemParam.tsv");
+    Write(files);
+    WriteManifest("{\"pictures\": ");
+    const DataCheck::Result result = DataCheck::RunWithAssets(dir.path(), Assets());
+    ASSERT_GE(result.findings.size(), 2u);
+    EXPECT_EQ(
+        result.findings[0].rfind((Assets() / "manifest.json").string() + ": not a manifest", 0),
+        0u);
+    EXPECT_NE(result.findings[1].find("ItemParam.tsv: cannot open the table"), std::string::npos);
+}
+
+TEST_F(DataCheckAssetsTest, TheAssetsOptionNeedsAFolder) {
+    Write(CleanData());
+    const auto [out, code] = Tool(dir.path().string() + " --assets");
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(out.rfind("datacheck: --assets needs a folder\n", 0), 0u) << out;
+    EXPECT_EQ(Tool(dir.path().string() + " --frobnicate").second, 2);
+    EXPECT_EQ(Tool(dir.path().string() + " " + dir.path().string()).second, 2);
 }
 
 }  // namespace

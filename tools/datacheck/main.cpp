@@ -1,19 +1,65 @@
-// datacheck DATA_FOLDER: loads the design data the way the game does and
-// lists every broken reference. Exit code 0 when clean, 1 with findings,
-// 2 on bad arguments.
+// datacheck DATA_FOLDER [--assets DIR]: loads the design data the way the
+// game does and lists every broken reference, and every picture or sound
+// the data and the code ask for that the generated assets lack. Exit code 0
+// when clean, 1 with findings, 2 on bad arguments.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/DataCheck.h"
+#include "engine/Paths.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kUsage =
-    "usage: datacheck DATA_FOLDER\n"
-    "Checks the tables (DATA_FOLDER/tables) and texts (DATA_FOLDER/texts) and prints one\n"
-    "line per finding. Exit code: 0 clean, 1 findings, 2 bad arguments.\n";
+    "usage: datacheck DATA_FOLDER [--assets DIR]\n"
+    "Checks the tables (DATA_FOLDER/tables), texts (DATA_FOLDER/texts) and scenes\n"
+    "(DATA_FOLDER/scenes), and the pictures and sounds listed in DIR/manifest.json\n"
+    "(default: the game's assets folder; without a manifest they are skipped).\n"
+    "Prints one line per finding. Exit code: 0 clean, 1 findings, 2 bad arguments.\n";
+
+struct Options {
+    fs::path data;
+    fs::path assets;
+};
+
+// The folder the game reads its assets from: MISESAKI_ASSETS when set, else
+// the one this build generated, beside the game's own folder.
+fs::path DefaultAssets() {
+    if (const char* set = std::getenv("MISESAKI_ASSETS"); set && *set)
+        return engine::Paths::assets();
+    return MISESAKI_BUILD_ASSETS;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--assets") {
+            if (i + 1 >= argc) {
+                std::fputs("datacheck: --assets needs a folder\n", stderr);
+                return std::nullopt;
+            }
+            options.assets = argv[++i];
+        } else if (arg.starts_with("-") || !options.data.empty()) {
+            std::fprintf(stderr, "datacheck: unexpected argument %s\n", arg.c_str());
+            return std::nullopt;
+        } else {
+            options.data = arg;
+        }
+    }
+    if (options.data.empty()) {
+        std::fputs("datacheck: the data folder is missing\n", stderr);
+        return std::nullopt;
+    }
+    if (options.assets.empty()) options.assets = DefaultAssets();
+    return options;
+}
 
 }  // namespace
 
@@ -22,22 +68,24 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc != 2) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        std::fprintf(stderr, "datacheck: %s is not a folder\n", argv[1]);
+    if (!fs::is_directory(options->data, ec)) {
+        std::fprintf(stderr, "datacheck: %s is not a folder\n", options->data.c_str());
         return 2;
     }
-    const auto findings = DataCheck::Run(folder);
-    for (const std::string& line : findings) std::printf("%s\n", line.c_str());
-    if (findings.empty()) {
-        std::printf("datacheck: %s is clean\n", argv[1]);
+    const DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
+    if (!result.skipped.empty()) std::printf("datacheck: %s\n", result.skipped.c_str());
+    for (const std::string& line : result.findings) std::printf("%s\n", line.c_str());
+    if (result.findings.empty()) {
+        std::printf("datacheck: %s is clean\n", options->data.c_str());
         return 0;
     }
-    std::printf("datacheck: %zu finding%s\n", findings.size(), findings.size() == 1 ? "" : "s");
+    std::printf("datacheck: %zu finding%s\n", result.findings.size(),
+                result.findings.size() == 1 ? "" : "s");
     return 1;
 }
