@@ -169,6 +169,8 @@ Chara& CharacterManager::PlaceVisitor(int point, int id, bool isLoad) {
     }
     engine::GameObject* made =
         engine::Object::Instantiate(*charaObj, spot->transform()->position(), root->transform());
+    // Named after its point, so that each visitor has a path of its own.
+    made->SetName(charaObj->name() + (point < 10 ? "0" : "") + std::to_string(point));
     Chara* chara = made->GetComponent<Chara>();
     if (!chara) {
         engine::Object::DestroyImmediate(made);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/ConstantParam.h"
 #include "core/DayManager.h"
 #include "core/ExecManager.h"
@@ -81,7 +83,10 @@ TEST_F(ShopfrontScenario, ANewGameFillsTheShopFrontOneVisitorASpanUpToTheMaximum
     EXPECT_EQ(Visitors(), MaxOnScreen());
     for (const Json& visitor : game.Value("/visitors")) {
         EXPECT_NE(visitor["charaId"], 0);
-        EXPECT_EQ(visitor["path"], "Canvas-BG_Char/Root/Visitor(Clone)");
+        char path[64];
+        std::snprintf(path, sizeof path, "Canvas-BG_Char/Root/Visitor%02d",
+                      visitor["createPoint"].get<int>());
+        EXPECT_EQ(visitor["path"], path);
     }
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
