@@ -38,13 +38,18 @@ bool CharacterManager::IsRow(int id) const {
     return id >= 0 && id < static_cast<int>(charaInfoList.size());
 }
 
-CharacterManager::CharaInfoList& CharacterManager::Record(int id) {
+void CharacterManager::RequireRow(int id) const {
     if (!IsRow(id)) throw DataError("CharacterManager: no character " + std::to_string(id));
+}
+
+CharacterManager::CharaInfoList& CharacterManager::Record(int id) {
+    RequireRow(id);
     return charaInfoList[id];
 }
 
 const CharacterManager::CharaInfoList& CharacterManager::Record(int id) const {
-    return const_cast<CharacterManager*>(this)->Record(id);
+    RequireRow(id);
+    return charaInfoList[id];
 }
 
 std::string CharacterManager::GetName(int id) const {
@@ -158,14 +163,13 @@ void CharacterManager::BuildCandidates() {
     }
 }
 
-Chara& CharacterManager::PlaceVisitor(int point, int id, bool isLoad) {
+void CharacterManager::PlaceVisitor(int point, int id, bool isLoad) {
     engine::GameObject* spot = CreatePoint(point).charaCreatePoint.get();
     engine::GameObject* root = charaRoot.get();
     if (!charaObj || !root || !spot) {
-        throw DataError(
-            "CharacterManager: the scene lacks the visitor template, its root or create "
-            "point " +
-            std::to_string(point));
+        const std::string what = !charaObj ? "charaObj" : !root ? "charaRoot" : "create point";
+        throw DataError("CharacterManager: the scene gives no " + what + " for point " +
+                        std::to_string(point));
     }
     engine::GameObject* made =
         engine::Object::Instantiate(*charaObj, spot->transform()->position(), root->transform());
@@ -185,7 +189,6 @@ Chara& CharacterManager::PlaceVisitor(int point, int id, bool isLoad) {
         engine::Object::DestroyImmediate(made);
         throw;
     }
-    return *chara;
 }
 
 // ---- taps and the grandchild ----------------------------------------------------
@@ -276,11 +279,15 @@ CharacterManager::CharaInfoList CharacterManager::NewGameRecord(int row) const {
     return record;
 }
 
-void CharacterManager::ResetCharaInfoList() {
+void CharacterManager::SetNewGameRecords() {
+    const int rows = static_cast<int>(table().list.size());
     for (int row = 0; row < static_cast<int>(charaInfoList.size()); ++row) {
-        charaInfoList[row] =
-            row < static_cast<int>(table().list.size()) ? NewGameRecord(row) : CharaInfoList{};
+        charaInfoList[row] = row < rows ? NewGameRecord(row) : CharaInfoList{};
     }
+}
+
+void CharacterManager::ResetCharaInfoList() {
+    SetNewGameRecords();
     for (Chara* chara : Visitors()) chara->Kill();
 }
 
@@ -315,9 +322,7 @@ void CharacterManager::Load() {
     for (auto& point : createCharaList) point.charaID = -1;
 
     if (!save.HasKey(kCreatePointKey + std::string("0"))) {
-        for (int row = 0; row < static_cast<int>(charaInfoList.size()); ++row) {
-            charaInfoList[row] = NewGameRecord(row);
-        }
+        SetNewGameRecords();
         return;
     }
     for (int i = 0; i < static_cast<int>(createCharaList.size()); ++i) {
@@ -370,27 +375,42 @@ void CharacterManager::RestoreVisitor(int point, int id) {
 // The stored records replace the fresh ones; rows the table gained since
 // the save get their new-game records rather than being left out.
 void CharacterManager::ReadSavedRecords() {
-    SaveManager& save = SaveManager::instance();
     std::vector<CharaInfoList> stored;
+    if (ReadStoredRecords(stored)) {
+        for (size_t row = stored.size(); row < charaInfoList.size(); ++row) {
+            stored.push_back(NewGameRecord(static_cast<int>(row)));
+        }
+        charaInfoList = std::move(stored);
+    } else {
+        SetNewGameRecords();
+    }
+    MarkStandingVisitors();
+}
+
+bool CharacterManager::ReadStoredRecords(std::vector<CharaInfoList>& stored) const {
+    SaveManager& save = SaveManager::instance();
+    const char* outcome = "the characters start as in a new game";
+    if (!save.HasKey(kCharaInfoKey)) {
+        engine::Debug::LogError(std::string("charaInfoList is missing; ") + outcome);
+        return false;
+    }
     try {
-        if (!save.HasKey(kCharaInfoKey)) throw SaveDataError("absent");
         save.Read(kCharaInfoKey, stored);
+        return true;
     } catch (const SaveDataError& e) {
-        engine::Debug::LogError(std::string("charaInfoList cannot be read; the characters start "
-                                            "as in a new game: ") +
+        engine::Debug::LogError(std::string("charaInfoList cannot be read; ") + outcome + ": " +
                                 e.what());
-        for (int row = 0; row < static_cast<int>(charaInfoList.size()); ++row) {
-            charaInfoList[row] = NewGameRecord(row);
-        }
-        for (const auto& point : createCharaList) {
-            if (IsRow(point.charaID)) charaInfoList[point.charaID].isMainCreate = true;
-        }
-        return;
+        return false;
     }
-    for (size_t row = stored.size(); row < charaInfoList.size(); ++row) {
-        stored.push_back(NewGameRecord(static_cast<int>(row)));
+}
+
+// Whether a character is on screen follows the restored create points, so
+// that a record saved out of step can never keep a character away for good.
+void CharacterManager::MarkStandingVisitors() {
+    for (CharaInfoList& record : charaInfoList) record.isMainCreate = false;
+    for (const auto& point : createCharaList) {
+        if (IsRow(point.charaID)) charaInfoList[point.charaID].isMainCreate = true;
     }
-    charaInfoList = std::move(stored);
 }
 
 // ---- scene data ------------------------------------------------------------------

@@ -117,16 +117,20 @@ class CharacterManager
   private:
     void AllocateRecords();
     CharaInfoList NewGameRecord(int row) const;
+    void SetNewGameRecords();
     void ReadIsNew();
     void ReadList(const char* key, List<int>& list);
     void ReadSavedRecords();
+    bool ReadStoredRecords(std::vector<CharaInfoList>& stored) const;
+    void MarkStandingVisitors();
     void RestoreVisitor(int point, int id);
     void BuildCandidates();
     // Puts a new visitor of row id at the point.
-    Chara& PlaceVisitor(int point, int id, bool isLoad);
+    void PlaceVisitor(int point, int id, bool isLoad);
     CharaInfoList& Record(int id);
     const CharaInfoList& Record(int id) const;
     bool IsRow(int id) const;
+    void RequireRow(int id) const;
 
     mutable std::shared_ptr<const Entity_CharaParam> charaParam;
 };

@@ -310,6 +310,17 @@ TEST_F(CharacterSaveTest, RowsAddedSinceTheSaveGetNewGameRecords) {
     EXPECT_TRUE(roster->charaInfoList[16].isLock);
 }
 
+TEST_F(CharacterSaveTest, ARecordSavedOnScreenWithoutItsPointDoesNotKeepTheCharacterAway) {
+    Visits(1, 0, 10);
+    Open();
+    roster->charaInfoList[1].isMainCreate = true;
+    roster->Save();
+    roster->Load();
+    EXPECT_FALSE(roster->charaInfoList[1].isMainCreate);
+    roster->CreateChara(true);
+    EXPECT_NE(VisitorAt(0), nullptr);
+}
+
 TEST_F(CharacterSaveTest, ASavedPointNamingNoCharacterIsLeftFree) {
     Open();
     roster->Save();
