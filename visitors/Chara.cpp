@@ -53,15 +53,19 @@ void Chara::Init(int charaId, int createIndex, bool isLoad) {
 
     std::string animationName;
     sprite->SetSortingOrder(position->orderInLayer);
+    // Only passers-by are mirrored.
+    sprite->SetFlipX(isMob && position->isFlip);
     if (isMob) {
         transform()->SetLocalScale(point->transform()->localScale());
-        sprite->SetFlipX(position->isFlip);
         isMan = engine::Random::Range(0, 100) < 50;
         animationName =
             PasserByAnimation(position->Direction == CharPositionParam::DIRECTION::BACK);
     } else {
+        if (charaId >= kRowCount) {
+            throw DataError("no visitor animation for character " + std::to_string(charaId));
+        }
         transform()->SetLocalScale({kNamedScale, kNamedScale, kNamedScale});
-        animationName = spriteName.at(charaId);
+        animationName = spriteName[charaId];
     }
     animation->InitializeAnim(animationName, true);
 
