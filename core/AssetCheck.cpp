@@ -96,6 +96,7 @@ class Checker {
         AskMemories();
         AskItems();
         AskCollections();
+        AskBanners();
         AskEndings();
         AskSounds();
         AskScenes();
@@ -250,6 +251,12 @@ class Checker {
             Ask("item" + TwoDigits(static_cast<int>(i) + 1), Kind::Picture,
                 TableLine("ItemParam", i), "the picture of item " + std::to_string(i));
         }
+    }
+
+    void AskBanners() {
+        Ask("image_NewLand_icon", Kind::Picture, "the slide banners", "the notice of a new place");
+        Ask("image_informationNewCharacter_icon", Kind::Picture, "the slide banners",
+            "the notice of a new character");
     }
 
     void AskCollections() {

@@ -47,6 +47,8 @@ const std::map<std::string, std::string> kPictures = {
     {"collectionSmall01", kMain},
     {"question", kMain},
     {"collectionSmallQuestion", kMain},
+    {"image_NewLand_icon", kMain},
+    {"image_informationNewCharacter_icon", kMain},
     {"goodEndPhoto", kMain},
     {"normalEndPhoto", kMain},
     {"goodEndBg", kMain},
@@ -263,7 +265,7 @@ TEST_F(AssetCheckTest, TablesThatDidNotLoadAskForNothing) {
     manifest.pictures->clear();
     // Only the code's own names are left to ask for.
     const std::vector<std::string> findings = AssetCheck::Run(manifest, sources);
-    ASSERT_EQ(findings.size(), 10u) << testing::PrintToString(findings);
+    ASSERT_EQ(findings.size(), 12u) << testing::PrintToString(findings);
     EXPECT_NE(findings[0].find("'question'"), std::string::npos);
 }
 

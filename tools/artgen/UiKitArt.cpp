@@ -10,7 +10,9 @@ namespace artgen {
 
 namespace {
 
-Color hex(const char* text) { return Color::hex(text); }
+Color hex(const char* text) {
+    return Color::hex(text);
+}
 
 const Color kCream = hex("#FFF8EC");
 const Color kEdge = hex("#E8B890");
@@ -88,9 +90,12 @@ void badge(Canvas& c, const ArtContext& context, const Color& color, const char*
 
 void confetti(Canvas& c, const Color& color, int shape) {
     double w = c.width(), h = c.height();
-    if (shape == 0) c.rect(1, 1, w - 2, h - 2);
-    else if (shape == 1) c.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1);
-    else c.polygon({{w / 2, 1}, {w - 1, h - 1}, {1, h - 1}});
+    if (shape == 0)
+        c.rect(1, 1, w - 2, h - 2);
+    else if (shape == 1)
+        c.ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1);
+    else
+        c.polygon({{w / 2, 1}, {w - 1, h - 1}, {1, h - 1}});
     c.fill(color);
 }
 
@@ -129,7 +134,8 @@ void UiKitArt::addPanels(Catalog& catalog) const {
         c.stroke(kEdge, 4);
     });
     catalog.add("ui_message_box", 600, 240, [](Canvas& c) { panel(c, hex("#FFFFFF"), kEdge, 28); });
-    catalog.add("ui_nameplate", 220, 60, [](Canvas& c) { panel(c, hex("#F2A04D"), hex("#FFFFFF"), 24); });
+    catalog.add("ui_nameplate", 220, 60,
+                [](Canvas& c) { panel(c, hex("#F2A04D"), hex("#FFFFFF"), 24); });
     catalog.add("ui_card", 240, 300, [](Canvas& c) { panel(c, kCream, kEdge, 24); });
     catalog.add("ui_list_row", 560, 150, [](Canvas& c) { panel(c, hex("#FFFFFF"), kEdge, 20); });
 }
@@ -166,8 +172,10 @@ void UiKitArt::addButtons(Catalog& catalog) const {
         }
         c.stroke(hex("#FFFFFF"), w * 0.1);
     });
-    catalog.add("ui_tab_selected", 180, 64, [](Canvas& c) { panel(c, hex("#F2A04D"), hex("#FFFFFF"), 22); });
-    catalog.add("ui_tab_unselected", 180, 64, [](Canvas& c) { panel(c, hex("#F3EEE6"), kEdge, 22); });
+    catalog.add("ui_tab_selected", 180, 64,
+                [](Canvas& c) { panel(c, hex("#F2A04D"), hex("#FFFFFF"), 22); });
+    catalog.add("ui_tab_unselected", 180, 64,
+                [](Canvas& c) { panel(c, hex("#F3EEE6"), kEdge, 22); });
     catalog.add("ui_arrow_left", 64, 80, [](Canvas& c) { arrow(c, false); });
     catalog.add("ui_arrow_right", 64, 80, [](Canvas& c) { arrow(c, true); });
     catalog.add("ui_arrow_next", 40, 30, [](Canvas& c) {
@@ -178,7 +186,8 @@ void UiKitArt::addButtons(Catalog& catalog) const {
 
 void UiKitArt::addMarks(Catalog& catalog) const {
     const ArtContext& context = context_;
-    catalog.add("ui_badge_new", 72, 36, [&context](Canvas& c) { badge(c, context, hex("#F26B5B"), "NEW"); });
+    catalog.add("ui_badge_new", 72, 36,
+                [&context](Canvas& c) { badge(c, context, hex("#F26B5B"), "NEW"); });
     catalog.add("ui_badge_complete", 150, 44,
                 [&context](Canvas& c) { badge(c, context, hex("#F2B84B"), "コンプリート"); });
     catalog.add("ui_bubble_comment", 300, 130, [](Canvas& c) { bubble(c, hex("#FFFFFF"), true); });
@@ -200,8 +209,13 @@ void UiKitArt::addMarks(Catalog& catalog) const {
         Color color = hex(colors[crown]);
         catalog.add("crown_" + twoDigits(crown + 1), 80, 64, [color](Canvas& c) {
             double w = c.width(), h = c.height();
-            c.polygon({{w * 0.1, h * 0.85}, {w * 0.1, h * 0.3}, {w * 0.3, h * 0.55}, {w * 0.5, h * 0.15},
-                       {w * 0.7, h * 0.55}, {w * 0.9, h * 0.3}, {w * 0.9, h * 0.85}});
+            c.polygon({{w * 0.1, h * 0.85},
+                       {w * 0.1, h * 0.3},
+                       {w * 0.3, h * 0.55},
+                       {w * 0.5, h * 0.15},
+                       {w * 0.7, h * 0.55},
+                       {w * 0.9, h * 0.3},
+                       {w * 0.9, h * 0.85}});
             c.fillOutlined(color, lineFor(color), 3);
             for (double x : {0.1, 0.5, 0.9}) {
                 c.circle(w * x, x == 0.5 ? h * 0.15 : h * 0.3, w * 0.06);
@@ -219,21 +233,27 @@ void UiKitArt::addIcons(Catalog& catalog) const {
         char32_t emoji;
         int size;
     };
-    for (const Icon& i : {Icon{"icon_bag", "#F2A04D", U'🎒', 110}, Icon{"icon_shop", "#F29C9C", U'🍭', 110},
-                          Icon{"icon_map", "#8CCB7E", U'🗺', 110}, Icon{"icon_character", "#8FC3E8", U'👦', 110},
-                          Icon{"icon_album", "#C9B6E4", U'📔', 110}, Icon{"icon_back", "#C8C0B8", U'↩', 110},
-                          Icon{"icon_option", "#C8C0B8", U'⚙', 72}, Icon{"icon_camera", "#8FC3E8", U'📷', 72},
-                          Icon{"icon_log", "#F2B84B", U'📜', 72}, Icon{"icon_coin", "#F2C84B", U'🪙', 56},
-                          Icon{"icon_ticket", "#F29C9C", U'🎫', 56}, Icon{"icon_clock", "#C9B6E4", U'⏰', 56},
-                          Icon{"icon_place_front", "#F2A04D", U'🏪', 80},
-                          Icon{"icon_place_back", "#8CCB7E", U'🏠', 80}}) {
+    for (const Icon& i :
+         {Icon{"icon_bag", "#F2A04D", U'🎒', 110}, Icon{"icon_shop", "#F29C9C", U'🍭', 110},
+          Icon{"icon_map", "#8CCB7E", U'🗺', 110}, Icon{"icon_character", "#8FC3E8", U'👦', 110},
+          Icon{"icon_album", "#C9B6E4", U'📔', 110}, Icon{"icon_back", "#C8C0B8", U'↩', 110},
+          Icon{"icon_option", "#C8C0B8", U'⚙', 72}, Icon{"icon_camera", "#8FC3E8", U'📷', 72},
+          Icon{"icon_log", "#F2B84B", U'📜', 72}, Icon{"icon_coin", "#F2C84B", U'🪙', 56},
+          Icon{"icon_ticket", "#F29C9C", U'🎫', 56}, Icon{"icon_clock", "#C9B6E4", U'⏰', 56},
+          Icon{"icon_place_front", "#F2A04D", U'🏪', 80},
+          Icon{"icon_place_back", "#8CCB7E", U'🏠', 80},
+          // The slide banners' notices of a new place and a new friend.
+          Icon{"image_NewLand_icon", "#8CCB7E", U'🏝', 96},
+          Icon{"image_informationNewCharacter_icon", "#F29C9C", U'🧒', 96}}) {
         Color color = hex(i.color);
         char32_t emoji = i.emoji;
         catalog.add(i.name, i.size, i.size,
                     [&context, color, emoji](Canvas& c) { roundIcon(c, context, color, emoji); });
     }
-    catalog.add("drop_coin", 48, 48, [&context](Canvas& c) { context.emoji.draw(c, U'🪙', 24, 24, 46); });
-    catalog.add("drop_ticket", 56, 56, [&context](Canvas& c) { context.emoji.draw(c, U'🎫', 28, 28, 54); });
+    catalog.add("drop_coin", 48, 48,
+                [&context](Canvas& c) { context.emoji.draw(c, U'🪙', 24, 24, 46); });
+    catalog.add("drop_ticket", 56, 56,
+                [&context](Canvas& c) { context.emoji.draw(c, U'🎫', 28, 28, 54); });
 }
 
 void UiKitArt::addEffects(Catalog& catalog) const {
@@ -244,7 +264,8 @@ void UiKitArt::addEffects(Catalog& catalog) const {
         catalog.add("confetti_" + twoDigits(i + 1), 16, 12,
                     [color, shape](Canvas& c) { confetti(c, color, shape); });
     }
-    catalog.add("effect_light", 400, 400, [](Canvas& c) { rays(c, hex("#FFF1B8").withAlpha(0.9)); });
+    catalog.add("effect_light", 400, 400,
+                [](Canvas& c) { rays(c, hex("#FFF1B8").withAlpha(0.9)); });
     catalog.add("effect_kirakira", 160, 160, [](Canvas& c) {
         MangaMarks::sparkle(c, 80, 80, 70, hex("#FFF1B8"));
         MangaMarks::sparkle(c, 130, 30, 20, hex("#FFFFFF"));
@@ -301,8 +322,10 @@ void UiKitArt::addScreens(Catalog& catalog) const {
         c.fill(hex("#FFF8EC").withAlpha(0.9));
         cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_WINDING);
     });
-    catalog.add("reward_emoticon", 120, 120, [&context](Canvas& c) { context.emoji.draw(c, U'😊', 60, 60, 110); });
-    catalog.add("bag_figure_out", 200, 200, [&context](Canvas& c) { context.emoji.draw(c, U'🎒', 100, 100, 180); });
+    catalog.add("reward_emoticon", 120, 120,
+                [&context](Canvas& c) { context.emoji.draw(c, U'😊', 60, 60, 110); });
+    catalog.add("bag_figure_out", 200, 200,
+                [&context](Canvas& c) { context.emoji.draw(c, U'🎒', 100, 100, 180); });
 }
 
 void UiKitArt::addTo(Catalog& catalog) const {
