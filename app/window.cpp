@@ -37,7 +37,7 @@ constexpr int kBackgroundWaitMs = 100;
 
 // Measures frames and waits out the rest of each one.
 class FramePacer {
-public:
+  public:
     FramePacer() : last_(SDL_GetPerformanceCounter()) {}
 
     // Seconds since the previous frame began; starts the new one.
@@ -62,7 +62,7 @@ public:
     // After the background, the time away is not one long frame.
     void Restart() { last_ = SDL_GetPerformanceCounter(); }
 
-private:
+  private:
     Uint64 last_;
 };
 

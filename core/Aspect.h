@@ -7,7 +7,7 @@
 #include "engine/Rect.h"
 
 class Aspect : public engine::Cloneable<Aspect> {
-public:
+  public:
     enum class ALIGN { CENTER = 0, UP = 1, DOWN = 2, LEFT = 3, RIGTH = 4 };
 
     float baseWidth = 640.0f;
@@ -23,6 +23,6 @@ public:
     // Scene fields: "baseWidth", "baseHeight", "screenAligh" (0-4 or a name).
     void ReadFields(engine::ComponentReader& reader) override;
 
-protected:
+  protected:
     void Start() override;
 };

@@ -140,7 +140,8 @@ void CoreComponents::Register() {
     ComponentRegistry::Register<ExecManager>("ExecManager");
     ComponentRegistry::Register<ExecObject>("ExecObject");
     engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.Exec", &ExecObject::Exec);
-    engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.LoadExec", &ExecObject::LoadExec);
+    engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.LoadExec",
+                                                       &ExecObject::LoadExec);
     engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.Finish", &ExecObject::Finish);
     RegisterDump();
 }

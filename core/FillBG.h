@@ -5,6 +5,6 @@
 #include "engine/Cloneable.h"
 
 class FillBG : public engine::Cloneable<FillBG> {
-protected:
+  protected:
     void Start() override;
 };

@@ -4,6 +4,6 @@
 #include "engine/Cloneable.h"
 
 class FillBG_Camera : public engine::Cloneable<FillBG_Camera> {
-protected:
+  protected:
     void Start() override;
 };

@@ -5,11 +5,11 @@
 #include "engine/Cloneable.h"
 
 class cameraViewAdjust : public engine::Cloneable<cameraViewAdjust> {
-public:
+  public:
     static constexpr float kViewHeight = 16.0f;
     // The camera's z for a vertical field of view in degrees.
     static float DistanceFor(float fieldOfViewDegrees);
 
-protected:
+  protected:
     void Start() override;
 };

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Audio {
-public:
+  public:
     static constexpr int kEffectChannels = 8;
     static constexpr int kMusicPlayers = 2;
 
@@ -46,7 +46,7 @@ public:
     // Replaces the current back end; null puts a fresh recorder back.
     static void Install(std::unique_ptr<Audio> audio);
 
-protected:
+  protected:
     // A channel or player number out of range is a caller's fault: it is
     // logged and the request dropped.
     static bool IsEffectChannel(int channel);

@@ -17,7 +17,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class AudioMixer : public Audio {
-public:
+  public:
     // Opens the audio device; null (and the reason logged) when there is none.
     // Clips are read from <folder>/<name>.ogg or <folder>/<name>.wav.
     static std::unique_ptr<AudioMixer> Open(const std::filesystem::path& folder);
@@ -36,7 +36,7 @@ public:
     void SetGroupVolume(Group group, float volume) override;
     void SetGroupMuted(Group group, bool muted) override;
 
-private:
+  private:
     struct ChunkFree {
         void operator()(Mix_Chunk* chunk) const;
     };

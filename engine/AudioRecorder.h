@@ -13,7 +13,7 @@
 namespace engine {
 
 class AudioRecorder : public Audio {
-public:
+  public:
     enum class Action { Effect, Music, StopMusic, Ambience, StopAmbience };
 
     struct Entry {
@@ -54,7 +54,7 @@ public:
     float groupVolume(Group group) const { return groups_[index(group)].volume; }
     bool groupMuted(Group group) const { return groups_[index(group)].muted; }
 
-private:
+  private:
     struct GroupState {
         float volume = 1.0f;
         bool muted = false;

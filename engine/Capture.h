@@ -16,7 +16,7 @@
 namespace engine {
 
 class Capture {
-public:
+  public:
     using Callback = std::function<void(SDL_Surface* rgb)>;
 
     static void RequestAtEndOfFrame(Callback callback);

@@ -21,7 +21,9 @@ LogState& state() {
 
 void emit(LogType type, const std::string& message) {
     if (state().echo) {
-        const char* prefix = type == LogType::Error ? "[error] " : type == LogType::Warning ? "[warn] " : "";
+        const char* prefix = type == LogType::Error     ? "[error] "
+                             : type == LogType::Warning ? "[warn] "
+                                                        : "";
         std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
     }
     // A listener may remove itself while it runs; iterate over a copy.
@@ -31,9 +33,15 @@ void emit(LogType type, const std::string& message) {
 
 }  // namespace
 
-void Debug::Log(const std::string& message) { emit(LogType::Log, message); }
-void Debug::LogWarning(const std::string& message) { emit(LogType::Warning, message); }
-void Debug::LogError(const std::string& message) { emit(LogType::Error, message); }
+void Debug::Log(const std::string& message) {
+    emit(LogType::Log, message);
+}
+void Debug::LogWarning(const std::string& message) {
+    emit(LogType::Warning, message);
+}
+void Debug::LogError(const std::string& message) {
+    emit(LogType::Error, message);
+}
 
 int Debug::AddListener(Listener listener) {
     int id = state().nextId++;
@@ -51,8 +59,14 @@ void Debug::RemoveListener(int id) {
     }
 }
 
-bool Debug::isDebugBuild() { return state().debugBuild; }
-void Debug::SetDebugBuild(bool on) { state().debugBuild = on; }
-void Debug::SetEcho(bool on) { state().echo = on; }
+bool Debug::isDebugBuild() {
+    return state().debugBuild;
+}
+void Debug::SetDebugBuild(bool on) {
+    state().debugBuild = on;
+}
+void Debug::SetEcho(bool on) {
+    state().echo = on;
+}
 
 }  // namespace engine

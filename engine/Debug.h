@@ -10,7 +10,7 @@ namespace engine {
 enum class LogType { Log, Warning, Error };
 
 class Debug {
-public:
+  public:
     using Listener = std::function<void(LogType, const std::string&)>;
 
     static void Log(const std::string& message);

@@ -144,9 +144,9 @@ class Builder {
                     go.transform()->rect(), color, graphic->raycastTarget(), walk.order);
             } else if (role & kSprite) {
                 auto* sprite = static_cast<const SpriteRenderer*>(c.get());
-                DrawItem& item = Add(walk, go, *sprite, DrawKind::Sprite, world,
-                                     sprite->localBounds(), sprite->color(), false,
-                                     sprite->sortingOrder());
+                DrawItem& item =
+                    Add(walk, go, *sprite, DrawKind::Sprite, world, sprite->localBounds(),
+                        sprite->color(), false, sprite->sortingOrder());
                 item.flipX = sprite->flipX();
                 item.flipY = sprite->flipY();
             }

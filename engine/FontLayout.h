@@ -16,7 +16,7 @@ namespace engine {
 class Text;
 
 class FontLayout {
-public:
+  public:
     enum class Align { Left, Center, Right };
 
     struct Style {
@@ -58,7 +58,7 @@ public:
     float left() const { return left_; }
     float right() const { return right_; }
 
-private:
+  private:
     struct Unit;
     std::vector<Unit> units(std::string_view text, const Style& style);
     void breakLines(const std::vector<Unit>& units, const Style& style);

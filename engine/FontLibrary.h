@@ -16,7 +16,7 @@ namespace engine {
 enum class FontFace { Main, Fallback, Emoji };
 
 class FontLibrary {
-public:
+  public:
     // The emoji font is a bitmap font with one size; its glyphs are scaled.
     static constexpr int kEmojiStrike = 109;
 
@@ -38,7 +38,7 @@ public:
     // Width in pixels of one cluster (a character and what joins it).
     int Advance(FontFace face, int pixelSize, const std::string& cluster, int style = 0);
 
-private:
+  private:
     FontLibrary() = default;
     const std::string* file(FontFace face);
     bool provides(FontFace face, char32_t code);

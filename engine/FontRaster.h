@@ -10,7 +10,7 @@
 namespace engine {
 
 class FontRaster {
-public:
+  public:
     struct Outline {
         Color color = Color::black();
         float width = 0.0f;  // design units; 0 for none

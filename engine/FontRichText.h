@@ -12,7 +12,7 @@
 namespace engine {
 
 class FontRichText {
-public:
+  public:
     struct Char {
         char32_t code;
         Color color;

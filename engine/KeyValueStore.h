@@ -12,12 +12,12 @@ namespace engine {
 // A store that cannot be opened (unreadable, damaged, in use). Only opening
 // throws: a failed write or flush is logged and the game goes on.
 class StoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class KeyValueStore {
-public:
+  public:
     enum class Type { Int = 0, Float = 1, String = 2 };
 
     virtual ~KeyValueStore() = default;
@@ -27,7 +27,8 @@ public:
     // A read of a missing key, or of a key of another type, gives the fallback.
     virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
     virtual float GetFloat(const std::string& key, float fallback = 0.0f) const = 0;
-    virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& fallback = "") const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;

@@ -17,7 +17,7 @@
 namespace engine {
 
 class PictureLibrary {
-public:
+  public:
     enum class Atlas { Main, RGB };
 
     static PictureLibrary& Shared();
@@ -44,7 +44,7 @@ public:
 
     static const char* AtlasName(Atlas atlas);
 
-private:
+  private:
     PictureLibrary() = default;
     std::filesystem::path fileOf(Atlas atlas, const std::string& name) const;
     PictureSurface load(const std::string& name) const;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class PlayerPrefs {
-public:
+  public:
     // The store stays owned by the caller and must outlive its use here.
     static void SetStore(KeyValueStore* store);
     // Throws std::logic_error when no store was set: a fault of the start-up.
@@ -18,7 +18,9 @@ public:
     static bool HasStore();
 
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
-    static int GetInt(const std::string& key, int fallback = 0) { return Store().GetInt(key, fallback); }
+    static int GetInt(const std::string& key, int fallback = 0) {
+        return Store().GetInt(key, fallback);
+    }
     static float GetFloat(const std::string& key, float fallback = 0.0f) {
         return Store().GetFloat(key, fallback);
     }

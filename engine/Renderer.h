@@ -22,7 +22,7 @@ struct DrawItem;
 struct Rect;
 
 class Renderer {
-public:
+  public:
     explicit Renderer(SDL_Renderer* target);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -34,7 +34,7 @@ public:
 
     TextCache& texts() { return texts_; }
 
-private:
+  private:
     // The four corners of a drawn rectangle on the target, in pixels with y
     // down: lower-left, lower-right, upper-right, upper-left of the picture.
     struct Quad {

@@ -14,7 +14,7 @@ namespace {
 
 // Layout groups ask for the same labels every frame; measuring is cached.
 class MeasureCache {
-public:
+  public:
     Vector2 Measure(const Text& text, float width) {
         std::string key = keyOf(text, width);
         if (auto found = sizes_.find(key); found != sizes_.end()) return found->second;
@@ -25,7 +25,7 @@ public:
         return size;
     }
 
-private:
+  private:
     static constexpr std::size_t kLimit = 1024;
 
     static std::string keyOf(const Text& text, float width) {

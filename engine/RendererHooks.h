@@ -8,7 +8,7 @@
 namespace engine {
 
 class RendererHooks {
-public:
+  public:
     static void Install();
 };
 

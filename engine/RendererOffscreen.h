@@ -14,7 +14,7 @@ namespace engine {
 class Renderer;
 
 class RendererOffscreen {
-public:
+  public:
     // A drawing target of width x height pixels; check ok() before use.
     RendererOffscreen(int width, int height);
     ~RendererOffscreen();
@@ -35,7 +35,7 @@ public:
     // the headless frame loop calls it after every frame.
     static void ServeCaptures();
 
-private:
+  private:
     PictureSurface surface_;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

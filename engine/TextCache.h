@@ -15,7 +15,7 @@ namespace engine {
 class Text;
 
 class TextCache {
-public:
+  public:
     struct Entry {
         SDL_Texture* texture = nullptr;  // null when there is nothing to draw
         // The texture's place and size in design units: x from the box's
@@ -39,7 +39,7 @@ public:
     // How many labels were painted since the cache was made.
     int paintCount() const { return paints_; }
 
-private:
+  private:
     static constexpr int kKeepFrames = 120;
     struct Slot {
         Entry entry;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Window {
-public:
+  public:
     struct Settings {
         std::string title = "misesaki";
         float scale = 0.0f;  // window pixels per design unit; 0 = fit the screen
@@ -46,7 +46,7 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     Renderer& renderer() { return *drawing_; }
 
-private:
+  private:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
     bool handle(const SDL_Event& event);
     void setBackground(bool background);

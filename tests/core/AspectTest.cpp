@@ -72,7 +72,7 @@ TEST(CameraViewAdjustTest, SixteenUnitsFillTheView) {
 
 // The components at work: each fits its object once, when it starts.
 class ScreenFittingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Screen::SetSize(768, 1024); }
     void TearDown() override { engine::Screen::SetSize(640, 1136); }
 

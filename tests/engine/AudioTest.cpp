@@ -32,7 +32,7 @@ struct ErrorLog {
 };
 
 class AudioRecorderTest : public ::testing::Test {
-protected:
+  protected:
     double now = 0.0;
     AudioRecorder audio{[this] { return now; }};
 };
@@ -140,7 +140,7 @@ void writeSilentWav(const std::filesystem::path& path) {
 }
 
 class AudioMixerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         folder = std::filesystem::temp_directory_path() /

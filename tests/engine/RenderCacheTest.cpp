@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class TextCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!FontLibrary::Shared().Get(FontFace::Main, 20)) GTEST_SKIP() << "no Japanese font";
         target = MakePictureSurface(64, 64);

@@ -14,7 +14,7 @@ namespace {
 
 // A software renderer over a small picture, painted in two halves.
 class CaptureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         target = MakePictureSurface(8, 4);
         renderer = SDL_CreateSoftwareRenderer(target.get());

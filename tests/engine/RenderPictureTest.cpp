@@ -15,7 +15,7 @@ namespace {
 
 // An atlas folder with one picture in each atlas.
 class PictureLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder =
             std::filesystem::temp_directory_path() / ("misesaki_atlas_" + std::to_string(getpid()));

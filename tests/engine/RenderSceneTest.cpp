@@ -16,7 +16,7 @@ using namespace render_test;
 
 // Drawn once for all tests of this file: the scene offscreen, as 24-bit RGB.
 class RenderSceneTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         TestScene scene;
         ASSERT_TRUE(scene.loaded());

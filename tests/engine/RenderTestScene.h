@@ -80,7 +80,7 @@ inline PictureSurface drawCoin() {
 
 // A runtime with the scene loaded and started, the screen at the test size.
 class TestScene {
-public:
+  public:
     TestScene() {
         RendererHooks::Install();
         PictureLibrary::Shared().Register("test_card", drawCard());
@@ -99,7 +99,7 @@ public:
     bool loaded() const { return loaded_; }
     Runtime& runtime() { return *runtime_; }
 
-private:
+  private:
     std::unique_ptr<Runtime> runtime_;
     bool loaded_ = false;
 };

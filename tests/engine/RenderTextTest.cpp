@@ -84,7 +84,7 @@ TEST(RichTextColorTest, ReadsEveryForm) {
 // ---- layout ----
 
 class LayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!FontLibrary::Shared().Get(FontFace::Main, kSize))
             GTEST_SKIP() << "the Japanese font is not installed";

@@ -29,7 +29,7 @@ constexpr std::uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 // A 200 x 200 screen showing 200 x 200 units (one pixel each), black, and a
 // picture whose left half is red and right half blue, so that a mirror shows.
 class RenderTransformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetSize(200, 200);
         GameObject::Create("UICamera")->AddComponent<Camera>()->SetOrthographicSize(100.0f);

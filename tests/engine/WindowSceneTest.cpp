@@ -26,7 +26,7 @@ using namespace render_test;
 // A display for the window tests: the desktop's if there is one, else an
 // Xvfb started here (and stopped when the tests end), else none.
 class Display {
-public:
+  public:
     static bool Ensure() {
         static Display display;
         return display.available_;
@@ -38,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     Display() {
         if (const char* existing = std::getenv("DISPLAY"); existing && *existing) {
             available_ = true;
@@ -77,7 +77,7 @@ private:
 };
 
 class WindowSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!Display::Ensure()) GTEST_SKIP() << "no display and no Xvfb";
         unsetenv("SDL_VIDEODRIVER");

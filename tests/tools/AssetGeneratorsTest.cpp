@@ -53,10 +53,11 @@ nlohmann::json readManifest(const fs::path& assets) {
 }
 
 class AssetGeneratorsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
-                ("misesaki-assets-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("misesaki-assets-" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         data_ = root_ / "data";
         assets_ = root_ / "assets";
@@ -89,19 +90,22 @@ protected:
               "NEEDITEM\tWEIGHT\tCOLLECTION\tADD_PLACE\tNUM_OF_EVENT_EXECUTE\tEXEC_STORY_CHAR\t"
               "EXEC_STORY_ID\tCOMMENT\n"
               "錦浜サンビーチ\t3\tTRUE\t-1\t\t-1\t-1\t10\t-1\t\t-1\t\t-1\tさやかとスイカ割り\n"
-              "錦浜サンビーチ\t" + secondImage + "\tTRUE\t-1\t\t-1\t-1\t10\t-1\t\t-1\t\t-1\t夕焼け\n"
-              "名もない丘\t-1\tTRUE\t-1\t\t-1\t-1\t10\t-1\t\t-1\t\t-1\t\n"
-              "駄菓子屋みせさき\t7\tTRUE\t-1\t\t-1\t-1\t10\t-1\t\t-1\t\t-1\t\n");
+              "錦浜サンビーチ\t" +
+                  secondImage +
+                  "\tTRUE\t-1\t\t-1\t-1\t10\t-1\t\t-1\t\t-1\t夕焼け\n"
+                  "名もない丘\t-1\tTRUE\t-1\t\t-1\t-1\t10\t-1\t\t-1\t\t-1\t\n"
+                  "駄菓子屋みせさき\t7\tTRUE\t-1\t\t-1\t-1\t10\t-1\t\t-1\t\t-1\t\n");
     }
 
     Outcome artgen(const std::string& extra = "") const {
-        return runCommand(std::string(MISESAKI_BINARY_DIR) + "/tools/artgen/artgen --jobs 4 --data " +
-                   data_.string() + " --art " + MISESAKI_SOURCE_DIR + "/data/art --out " +
-                   assets_.string() + " " + extra);
+        return runCommand(std::string(MISESAKI_BINARY_DIR) +
+                          "/tools/artgen/artgen --jobs 4 --data " + data_.string() + " --art " +
+                          MISESAKI_SOURCE_DIR + "/data/art --out " + assets_.string() + " " +
+                          extra);
     }
     Outcome soundgen() const {
         return runCommand(std::string(MISESAKI_BINARY_DIR) + "/tools/soundgen/soundgen --out " +
-                   assets_.string());
+                          assets_.string());
     }
 
     fs::path root_, data_, assets_;
@@ -113,19 +117,43 @@ TEST_F(AssetGeneratorsTest, MakesEveryNameTheDataAsksForAsPngsOfTheListedSize) {
     nlohmann::json pictures = readManifest(assets_)["pictures"];
     ASSERT_TRUE(pictures.is_object());
     // Map numbers: 0 for both home rows, then 1 and 2.
-    const char* expected[] = {
-        "memory_02_03", "memory_01_07", "characterBG01", "characterBG04", "LandIcon01",
-        "LandIcon03", "slideLandIcon02", "item01", "item02", "collection02", "collectionSmall01",
-        "question", "collectionSmallQuestion", "story_character02", "story_character02_smile",
-        "story_character01_big_surprise", "CharacterSmall02", "slideCharacterIcon01",
-        "main02Character01_01", "main02Character01_02", "main01Character04_01_02",
-        "CharacterList15_01", "shop_front", "night_08", "dawn_13", "kuji_rank05", "title_logo",
-        "normaleEndBg", "btnLetter02", "memory_unknown"};
+    const char* expected[] = {"memory_02_03",
+                              "memory_01_07",
+                              "characterBG01",
+                              "characterBG04",
+                              "LandIcon01",
+                              "LandIcon03",
+                              "slideLandIcon02",
+                              "item01",
+                              "item02",
+                              "collection02",
+                              "collectionSmall01",
+                              "question",
+                              "collectionSmallQuestion",
+                              "story_character02",
+                              "story_character02_smile",
+                              "story_character01_big_surprise",
+                              "CharacterSmall02",
+                              "slideCharacterIcon01",
+                              "main02Character01_01",
+                              "main02Character01_02",
+                              "main01Character04_01_02",
+                              "CharacterList15_01",
+                              "shop_front",
+                              "night_08",
+                              "dawn_13",
+                              "kuji_rank05",
+                              "title_logo",
+                              "normaleEndBg",
+                              "btnLetter02",
+                              "memory_unknown"};
     for (const char* name : expected) {
         ASSERT_TRUE(pictures.contains(name)) << name;
         const auto& entry = pictures[name];
-        fs::path file = assets_ / "atlas" / entry["atlas"].get<std::string>() / (std::string(name) + ".png");
-        EXPECT_EQ(pngSize(file), std::make_pair(entry["width"].get<int>(), entry["height"].get<int>()))
+        fs::path file =
+            assets_ / "atlas" / entry["atlas"].get<std::string>() / (std::string(name) + ".png");
+        EXPECT_EQ(pngSize(file),
+                  std::make_pair(entry["width"].get<int>(), entry["height"].get<int>()))
             << name;
     }
     // Memory pictures and the normal ending's background are the full-colour atlas.
@@ -182,7 +210,8 @@ TEST_F(AssetGeneratorsTest, ReportsBrokenInputWithItsPlaceAndFails) {
     for (const Case& c : cases) {
         Outcome result = artgen(c.args);
         EXPECT_EQ(result.status, c.status) << c.what << "\n" << result.output;
-        EXPECT_NE(result.output.find(c.message), std::string::npos) << c.what << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << c.what << "\n"
+                                                                    << result.output;
     }
 }
 

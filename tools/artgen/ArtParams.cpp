@@ -80,12 +80,10 @@ std::vector<Look> ArtParams::loadLooks(const std::filesystem::path& file, const 
     return looks;
 }
 
-void ArtParams::checkEmoji(const KeywordTable& table, const EmojiFont& emoji,
-                           std::size_t column) {
+void ArtParams::checkEmoji(const KeywordTable& table, const EmojiFont& emoji, std::size_t column) {
     for (const auto& entry : table.entries()) {
         if (entry.values.size() <= column) continue;
-        checkOneEmoji(table.file() + ":" + std::to_string(entry.line), entry.values[column],
-                      emoji);
+        checkOneEmoji(table.file() + ":" + std::to_string(entry.line), entry.values[column], emoji);
     }
 }
 

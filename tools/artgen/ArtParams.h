@@ -14,7 +14,7 @@
 namespace artgen {
 
 class ArtParams {
-public:
+  public:
     // Throws DataError naming the file for anything malformed, including an
     // emoji the font cannot draw.
     static ArtParams load(const std::filesystem::path& artFolder, const EmojiFont& emoji);
@@ -29,7 +29,7 @@ public:
     // Every file read, for the output digests.
     const std::vector<std::filesystem::path>& files() const { return files_; }
 
-private:
+  private:
     static std::vector<Look> loadLooks(const std::filesystem::path& file, const EmojiFont& emoji);
     static void checkEmoji(const KeywordTable& table, const EmojiFont& emoji, std::size_t column);
 

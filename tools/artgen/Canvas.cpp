@@ -26,7 +26,9 @@ void Canvas::writePng(const std::filesystem::path& file) {
     }
 }
 
-void Canvas::rect(double x, double y, double w, double h) { cairo_rectangle(cr_, x, y, w, h); }
+void Canvas::rect(double x, double y, double w, double h) {
+    cairo_rectangle(cr_, x, y, w, h);
+}
 
 void Canvas::roundRect(double x, double y, double w, double h, double radius) {
     radius = std::min(radius, std::min(w, h) / 2);

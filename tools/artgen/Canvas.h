@@ -14,7 +14,7 @@
 namespace artgen {
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -67,7 +67,7 @@ public:
     void drawSurface(cairo_surface_t* picture, double x, double y, double w, double h,
                      double alpha = 1.0);
 
-private:
+  private:
     void setColor(const Color& color);
 
     int width_;

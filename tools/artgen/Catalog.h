@@ -11,15 +11,14 @@
 namespace artgen {
 
 class Catalog {
-public:
+  public:
     void add(PictureJob job);
     // A sprite whose only input is its name and the code that paints it.
-    void add(const std::string& name, int width, int height,
-             std::function<void(Canvas&)> paint);
+    void add(const std::string& name, int width, int height, std::function<void(Canvas&)> paint);
     const std::vector<PictureJob>& jobs() const { return jobs_; }
     bool has(const std::string& name) const { return index_.count(name) != 0; }
 
-private:
+  private:
     std::vector<PictureJob> jobs_;
     std::map<std::string, std::size_t> index_;
 };

@@ -22,9 +22,8 @@ const char* const kVisitorAnimations[] = {
 
 // Passers-by facing front and back, and the uncle and aunt busy and idle.
 const char* const kFormAnimations[] = {
-    "main01Character16_01", "main01Character16_02", "main01Character17_01",
-    "main01Character17_02", "main01Character04_01", "main01Character04_02",
-    "main01Character05_01", "main01Character05_02",
+    "main01Character16_01", "main01Character16_02", "main01Character17_01", "main01Character17_02",
+    "main01Character04_01", "main01Character04_02", "main01Character05_01", "main01Character05_02",
 };
 
 constexpr int kNamedCharacters = 15;
@@ -55,7 +54,8 @@ void paintPortrait(Canvas& canvas, const ArtContext& context, const Look& look,
     canvas.restore();
     cairo_pop_group_to_source(canvas.cr());
     // The bust fades out toward the message box below it.
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, canvas.height() * 0.82, 0, canvas.height());
+    cairo_pattern_t* fade =
+        cairo_pattern_create_linear(0, canvas.height() * 0.82, 0, canvas.height());
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
     cairo_mask(canvas.cr(), fade);
@@ -103,9 +103,12 @@ std::optional<CharacterArt::AnimationSubject> CharacterArt::subjectOf(
         bool second = m[2] == "02";
         // The uncle is busy in his first form, the aunt in her second;
         // passers-by show their back in the second.
-        if (subject.row == kUncleRow) subject.busy = !second;
-        else if (subject.row == kAuntRow) subject.busy = second;
-        else subject.back = second;
+        if (subject.row == kUncleRow)
+            subject.busy = !second;
+        else if (subject.row == kAuntRow)
+            subject.busy = second;
+        else
+            subject.back = second;
     }
     return subject;
 }
@@ -117,7 +120,8 @@ std::vector<GameData::Animation> CharacterArt::animations() const {
     for (int row = 0; row < kNamedCharacters; ++row) {
         frames["CharacterList" + twoDigits(row + 1)] = 2;
     }
-    for (const auto& animation : context_.data.animations) frames[animation.name] = animation.frames;
+    for (const auto& animation : context_.data.animations)
+        frames[animation.name] = animation.frames;
     std::vector<GameData::Animation> list;
     for (const auto& [name, count] : frames) list.push_back({name, count});
     return list;
@@ -126,7 +130,7 @@ std::vector<GameData::Animation> CharacterArt::animations() const {
 Look CharacterArt::lookOf(int row) const {
     const auto& characters = context_.data.characters;
     std::string name = row < static_cast<int>(characters.size()) ? characters[row].NAME
-                                                                  : "character" + twoDigits(row + 1);
+                                                                 : "character" + twoDigits(row + 1);
     return context_.params.lookFor(name);
 }
 
@@ -191,7 +195,8 @@ void CharacterArt::addIcons(Catalog& catalog, int row) const {
         int size;
         bool glow;
     };
-    for (const Icon& icon : {Icon{"CharacterSmall", 80, false}, Icon{"slideCharacterIcon", 256, true}}) {
+    for (const Icon& icon :
+         {Icon{"CharacterSmall", 80, false}, Icon{"slideCharacterIcon", 256, true}}) {
         PictureJob job;
         job.name = icon.prefix + twoDigits(row + 1);
         job.width = job.height = icon.size;

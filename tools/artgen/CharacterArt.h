@@ -13,7 +13,7 @@
 namespace artgen {
 
 class CharacterArt {
-public:
+  public:
     explicit CharacterArt(const ArtContext& context) : context_(context) {}
 
     void addTo(Catalog& catalog) const;
@@ -21,9 +21,9 @@ public:
     // What an animation name shows: the character row and how they stand.
     struct AnimationSubject {
         int row = -1;
-        bool back = false;   // seen from behind (a passer-by walking away)
-        bool busy = false;   // serving at the counter
-        bool list = false;   // the larger picture of the character screen
+        bool back = false;  // seen from behind (a passer-by walking away)
+        bool busy = false;  // serving at the counter
+        bool list = false;  // the larger picture of the character screen
     };
     static std::optional<AnimationSubject> subjectOf(const std::string& animation);
 
@@ -31,7 +31,7 @@ public:
     // where the animation table lists them.
     std::vector<GameData::Animation> animations() const;
 
-private:
+  private:
     void addAnimation(Catalog& catalog, const GameData::Animation& animation) const;
     void addPortraits(Catalog& catalog, int row) const;
     void addIcons(Catalog& catalog, int row) const;

@@ -14,7 +14,7 @@
 namespace artgen {
 
 class ContactSheet {
-public:
+  public:
     ContactSheet(std::filesystem::path assetsRoot, const TextFont& font)
         : root_(std::move(assetsRoot)), font_(font) {}
 
@@ -24,7 +24,7 @@ public:
     void write(const std::vector<PictureJob>& jobs, const std::vector<std::string>& digests,
                assetkit::OutputCache& cache) const;
 
-private:
+  private:
     void drawCell(Canvas& sheet, const PictureJob& job, double x, double y) const;
 
     std::filesystem::path root_;

@@ -15,7 +15,7 @@
 namespace artgen {
 
 class EmojiFont {
-public:
+  public:
     // Throws std::runtime_error when the font cannot be opened.
     explicit EmojiFont(const std::filesystem::path& file);
     ~EmojiFont();
@@ -25,10 +25,10 @@ public:
     bool has(char32_t emoji) const;
     // Draws the emoji centred on (cx, cy), its wider side `size` long.
     // Throws std::runtime_error for an emoji the font lacks.
-    void draw(Canvas& canvas, char32_t emoji, double cx, double cy, double size,
-              double alpha = 1.0, bool mirror = false) const;
+    void draw(Canvas& canvas, char32_t emoji, double cx, double cy, double size, double alpha = 1.0,
+              bool mirror = false) const;
 
-private:
+  private:
     cairo_surface_t* glyph(char32_t emoji) const;
 
     FT_Library library_ = nullptr;

@@ -20,18 +20,22 @@ double unitScale(Canvas& canvas) {
     return std::hypot(dx, dy);
 }
 
-bool isKid(const Look& look) { return look.height < 0.9; }
+bool isKid(const Look& look) {
+    return look.height < 0.9;
+}
 
 }  // namespace
 
-Color lineFor(const Color& fill) { return fill.darker(0.45).mix(kBrown, 0.35).withAlpha(1); }
+Color lineFor(const Color& fill) {
+    return fill.darker(0.45).mix(kBrown, 0.35).withAlpha(1);
+}
 
 struct FigurePainter::Body {
     Head head;
-    double line;          // drawn line width, in units
+    double line;  // drawn line width, in units
     double shoulderY, hipY, kneeY;
     double shoulderHalf, hipHalf;
-    double legHalf;       // half the width of one leg
+    double legHalf;  // half the width of one leg
 };
 
 FigurePainter::Head FigurePainter::head(const Look& look, const Pose& pose) {
@@ -73,8 +77,7 @@ void FigurePainter::drawShadow(Canvas& canvas, const Body& body) const {
     canvas.fill(kBrown.withAlpha(0.18));
 }
 
-void FigurePainter::drawBackHair(Canvas& canvas, const Look& look, const Head& h,
-                                 bool back) const {
+void FigurePainter::drawBackHair(Canvas& canvas, const Look& look, const Head& h, bool back) const {
     const std::string& style = look.hairStyle;
     Color line = lineFor(look.hair);
     double w = std::max(1.2, h.r * 0.07);
@@ -294,8 +297,8 @@ void FigurePainter::drawHead(Canvas& canvas, const Look& look, const Head& h, bo
     drawFringe(canvas, look, h);
     drawHat(canvas, look, h);
     if (!look.headEmoji.empty()) {
-        emoji_.draw(canvas, utf8::firstVisible(look.headEmoji), h.cx + h.r * 0.6,
-                    h.cy - h.r * 0.75, h.r * 0.75);
+        emoji_.draw(canvas, utf8::firstVisible(look.headEmoji), h.cx + h.r * 0.6, h.cy - h.r * 0.75,
+                    h.r * 0.75);
     }
 }
 
@@ -313,8 +316,8 @@ void FigurePainter::drawFringe(Canvas& canvas, const Look& look, const Head& h) 
         double step = (right - left) / bumps;
         for (int i = bumps; i > 0; --i) {
             double x0 = left + step * i, x1 = left + step * (i - 1);
-            canvas.curveTo(x0 - step * 0.2, base + h.r * 0.2, x1 + step * 0.2, base + h.r * 0.2,
-                           x1, base - (i == 1 ? -h.r * 0.15 : 0));
+            canvas.curveTo(x0 - step * 0.2, base + h.r * 0.2, x1 + step * 0.2, base + h.r * 0.2, x1,
+                           base - (i == 1 ? -h.r * 0.15 : 0));
         }
         canvas.closePath();
         canvas.fillOutlined(look.hair, line, w);
@@ -324,7 +327,8 @@ void FigurePainter::drawFringe(Canvas& canvas, const Look& look, const Head& h) 
         for (int i = 0; i <= spikes; ++i) {
             double a = M_PI + M_PI * i / spikes;
             double reach = (i % 2 == 0) ? 1.32 : 1.05;
-            canvas.lineTo(h.cx + std::cos(a) * h.r * reach, h.cy - h.r * 0.05 + std::sin(a) * h.r * reach);
+            canvas.lineTo(h.cx + std::cos(a) * h.r * reach,
+                          h.cy - h.r * 0.05 + std::sin(a) * h.r * reach);
         }
         canvas.lineTo(h.cx + h.r * 1.0, h.cy - h.r * 0.05);
         for (int i = 4; i >= 0; --i) {
@@ -336,8 +340,8 @@ void FigurePainter::drawFringe(Canvas& canvas, const Look& look, const Head& h) 
     } else if (style == "perm") {
         for (int i = 0; i < 9; ++i) {
             double a = M_PI * 0.95 + M_PI * 1.1 * i / 8;
-            canvas.circle(h.cx + std::cos(a) * h.r * 0.95, h.cy - h.r * 0.05 + std::sin(a) * h.r * 0.95,
-                          h.r * 0.3);
+            canvas.circle(h.cx + std::cos(a) * h.r * 0.95,
+                          h.cy - h.r * 0.05 + std::sin(a) * h.r * 0.95, h.r * 0.3);
             canvas.fillOutlined(look.hair, line, w);
         }
         canvas.ellipse(h.cx, base - h.r * 0.15, h.r * 0.8, h.r * 0.35);
@@ -347,8 +351,8 @@ void FigurePainter::drawFringe(Canvas& canvas, const Look& look, const Head& h) 
         canvas.moveTo(h.cx - h.r * 1.02, h.cy + h.r * 0.2);
         canvas.curveTo(h.cx - h.r * 1.05, top, h.cx + h.r * 1.05, top, h.cx + h.r * 1.02,
                        h.cy + h.r * 0.2);
-        canvas.curveTo(h.cx + h.r * 0.8, base, h.cx + h.r * 0.2, base - h.r * 0.05, h.cx - h.r * 0.1,
-                       base - h.r * 0.25);
+        canvas.curveTo(h.cx + h.r * 0.8, base, h.cx + h.r * 0.2, base - h.r * 0.05,
+                       h.cx - h.r * 0.1, base - h.r * 0.25);
         canvas.curveTo(h.cx - h.r * 0.4, base + h.r * 0.1, h.cx - h.r * 0.8, base,
                        h.cx - h.r * 1.02, h.cy + h.r * 0.2);
         canvas.closePath();

@@ -12,13 +12,13 @@
 namespace artgen {
 
 struct Pose {
-    bool squash = false;   // the second frame of the bobbing
-    bool back = false;     // seen from behind
-    bool busy = false;     // hands raised, serving at the counter
+    bool squash = false;  // the second frame of the bobbing
+    bool back = false;    // seen from behind
+    bool busy = false;    // hands raised, serving at the counter
 };
 
 class FigurePainter {
-public:
+  public:
     explicit FigurePainter(const EmojiFont& emoji) : emoji_(emoji) {}
 
     void draw(Canvas& canvas, const Look& look, const Pose& pose, Expression expression) const;
@@ -31,7 +31,7 @@ public:
     // Total height of the figure in its units.
     static double height(const Look& look) { return 100 * look.height; }
 
-private:
+  private:
     struct Body;
     Body measure(const Look& look, const Pose& pose) const;
 

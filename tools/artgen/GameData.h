@@ -20,7 +20,7 @@
 namespace artgen {
 
 class GameData {
-public:
+  public:
     struct Animation {
         std::string name;
         int frames = 2;  // pictures name_01 .. name_NN
@@ -52,7 +52,7 @@ public:
     // Every file read, for the output digests.
     std::vector<std::filesystem::path> files;
 
-private:
+  private:
     std::map<std::string, std::string> texts_;
 };
 

@@ -14,7 +14,7 @@
 namespace artgen {
 
 class JobRunner {
-public:
+  public:
     struct Result {
         int drawn = 0;
         int reused = 0;
@@ -34,7 +34,7 @@ public:
     // Deletes PNG files of the atlas folders that no job makes any more.
     void removeStale(const std::vector<PictureJob>& jobs) const;
 
-private:
+  private:
     std::string digestOf(const PictureJob& job) const;
 
     std::filesystem::path root_;

@@ -11,7 +11,7 @@
 namespace artgen {
 
 class KeywordTable {
-public:
+  public:
     struct Entry {
         std::string keyword;
         std::vector<std::string> values;  // the cells after the keyword
@@ -32,7 +32,7 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     const std::string& file() const { return file_; }
 
-private:
+  private:
     std::string file_;
     std::vector<Entry> entries_;
 };

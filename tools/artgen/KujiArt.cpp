@@ -9,10 +9,12 @@ namespace artgen {
 
 namespace {
 
-Color hex(const char* text) { return Color::hex(text); }
+Color hex(const char* text) {
+    return Color::hex(text);
+}
 
-const char* const kRankColors[] = {"#F2C84B", "#F29C9C", "#8FC3E8", "#8CCB7E", "#C9B6E4",
-                                   "#F6B77A"};
+const char* const kRankColors[] = {"#F2C84B", "#F29C9C", "#8FC3E8",
+                                   "#8CCB7E", "#C9B6E4", "#F6B77A"};
 
 void paintStick(Canvas& c) {
     double w = c.width(), h = c.height();
@@ -30,9 +32,11 @@ void paintTip(Canvas& c) {
 
 void paintHolder(Canvas& c, const ArtContext& context) {
     double w = c.width(), h = c.height();
-    c.polygon({{w * 0.15, h * 0.12}, {w * 0.85, h * 0.12}, {w * 0.92, h * 0.95}, {w * 0.08, h * 0.95}});
+    c.polygon(
+        {{w * 0.15, h * 0.12}, {w * 0.85, h * 0.12}, {w * 0.92, h * 0.95}, {w * 0.08, h * 0.95}});
     c.fillVertical(0, hex("#E8604C"), h, hex("#C84A3A"));
-    c.polygon({{w * 0.15, h * 0.12}, {w * 0.85, h * 0.12}, {w * 0.92, h * 0.95}, {w * 0.08, h * 0.95}});
+    c.polygon(
+        {{w * 0.15, h * 0.12}, {w * 0.85, h * 0.12}, {w * 0.92, h * 0.95}, {w * 0.08, h * 0.95}});
     c.stroke(hex("#8A3A2A"), 3);
     c.ellipse(w / 2, h * 0.12, w * 0.35, h * 0.06);
     c.fillOutlined(hex("#5A2A20"), hex("#8A3A2A"), 3);
@@ -61,8 +65,10 @@ void paintRank(Canvas& c, const ArtContext& context, int rank) {
 void paintHeading(Canvas& c, const ArtContext& context, bool first) {
     double w = c.width(), h = c.height();
     Color color = first ? hex("#F2C84B") : hex("#8FC3E8");
-    c.polygon({{0, h * 0.2}, {w * 0.12, h * 0.5}, {0, h * 0.8}, {w * 0.2, h * 0.8}, {w * 0.2, h * 0.2}});
-    c.polygon({{w, h * 0.2}, {w * 0.88, h * 0.5}, {w, h * 0.8}, {w * 0.8, h * 0.8}, {w * 0.8, h * 0.2}});
+    c.polygon(
+        {{0, h * 0.2}, {w * 0.12, h * 0.5}, {0, h * 0.8}, {w * 0.2, h * 0.8}, {w * 0.2, h * 0.2}});
+    c.polygon(
+        {{w, h * 0.2}, {w * 0.88, h * 0.5}, {w, h * 0.8}, {w * 0.8, h * 0.8}, {w * 0.8, h * 0.2}});
     c.fill(color.darker(0.15));
     c.roundRect(w * 0.1, h * 0.1, w * 0.8, h * 0.7, h * 0.15);
     c.fillOutlined(color, lineFor(color), 3);
@@ -99,8 +105,10 @@ void KujiArt::addTo(Catalog& catalog) const {
         catalog.add("kuji_rank" + twoDigits(rank + 1), 320, 160,
                     [&context, rank](Canvas& c) { paintRank(c, context, rank); });
     }
-    catalog.add("kuji_prize_first", 480, 140, [&context](Canvas& c) { paintHeading(c, context, true); });
-    catalog.add("kuji_prize_other", 480, 140, [&context](Canvas& c) { paintHeading(c, context, false); });
+    catalog.add("kuji_prize_first", 480, 140,
+                [&context](Canvas& c) { paintHeading(c, context, true); });
+    catalog.add("kuji_prize_other", 480, 140,
+                [&context](Canvas& c) { paintHeading(c, context, false); });
     catalog.add("kuji_spotlight", 640, 640, paintSpotlight);
 }
 

@@ -10,13 +10,13 @@
 namespace artgen {
 
 class KujiArt {
-public:
+  public:
     explicit KujiArt(const ArtContext& context) : context_(context) {}
 
     void addTo(Catalog& catalog) const;
     int rankCount() const;
 
-private:
+  private:
     const ArtContext& context_;
 };
 

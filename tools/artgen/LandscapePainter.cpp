@@ -8,7 +8,9 @@ namespace artgen {
 
 namespace {
 
-Color hex(const char* text) { return Color::hex(text); }
+Color hex(const char* text) {
+    return Color::hex(text);
+}
 
 const Color kWhite = hex("#FFFFFF");
 const Color kWood = hex("#C8956A");
@@ -16,10 +18,12 @@ const Color kRoof = hex("#6F8FB5");
 
 using Frame = LandscapePainter::Frame;
 
-double line(const Frame& f) { return std::max(1.0, f.u * 0.35); }
+double line(const Frame& f) {
+    return std::max(1.0, f.u * 0.35);
+}
 
 void cloud(Canvas& c, double x, double y, double s, const Color& color) {
-    const double puffs[][3] = {{0, 0, 1.0},    {1.1, 0.25, 0.8}, {-1.1, 0.3, 0.75},
+    const double puffs[][3] = {{0, 0, 1.0},      {1.1, 0.25, 0.8},  {-1.1, 0.3, 0.75},
                                {0.5, -0.6, 0.8}, {-0.5, -0.4, 0.7}, {1.9, 0.55, 0.5},
                                {-1.9, 0.6, 0.45}};
     for (const auto& p : puffs) c.circle(x + p[0] * s, y + p[1] * s, p[2] * s);
@@ -43,7 +47,8 @@ void house(Canvas& c, double x, double base, double w, double h, const Color& wa
            const Color& roof, double lw) {
     c.rect(x, base - h, w, h);
     c.fillOutlined(wall, lineFor(wall), lw);
-    c.polygon({{x - w * 0.12, base - h}, {x + w / 2, base - h - w * 0.45}, {x + w * 1.12, base - h}});
+    c.polygon(
+        {{x - w * 0.12, base - h}, {x + w / 2, base - h - w * 0.45}, {x + w * 1.12, base - h}});
     c.fillOutlined(roof, lineFor(roof), lw);
     c.rect(x + w * 0.2, base - h * 0.7, w * 0.22, h * 0.3);
     c.fillOutlined(hex("#FFF3C8"), lineFor(wall), lw * 0.7);
@@ -56,7 +61,8 @@ void shop(Canvas& c, const Frame& f, Random&) {
     double lw = line(f);
     c.rect(x, base - h, w, h);
     c.fillOutlined(hex("#D9A877"), lineFor(hex("#D9A877")), lw);
-    c.polygon({{x - w * 0.08, base - h}, {x + w * 0.5, base - h - h * 0.45}, {x + w * 1.08, base - h}});
+    c.polygon(
+        {{x - w * 0.08, base - h}, {x + w * 0.5, base - h - h * 0.45}, {x + w * 1.08, base - h}});
     c.fillOutlined(hex("#7D8FA8"), lineFor(hex("#7D8FA8")), lw);
     // Sign board and the noren curtains.
     c.roundRect(x + w * 0.2, base - h * 1.02, w * 0.6, h * 0.16, f.u);
@@ -135,9 +141,14 @@ void laundry(Canvas& c, const Frame& f, Random&) {
     const char* colors[] = {"#FFFFFF", "#8FC3E8", "#F6A6C1", "#FFF3B0"};
     for (int i = 0; i < 4; ++i) {
         double x = x0 + (x1 - x0) * (0.1 + i * 0.22);
-        c.polygon({{x, y}, {x + f.u * 10, y}, {x + f.u * 11, y + f.u * 4}, {x + f.u * 8.5, y + f.u * 3},
-                   {x + f.u * 8.5, y + f.u * 12}, {x + f.u * 1.5, y + f.u * 12},
-                   {x + f.u * 1.5, y + f.u * 3}, {x - f.u, y + f.u * 4}});
+        c.polygon({{x, y},
+                   {x + f.u * 10, y},
+                   {x + f.u * 11, y + f.u * 4},
+                   {x + f.u * 8.5, y + f.u * 3},
+                   {x + f.u * 8.5, y + f.u * 12},
+                   {x + f.u * 1.5, y + f.u * 12},
+                   {x + f.u * 1.5, y + f.u * 3},
+                   {x - f.u, y + f.u * 4}});
         c.fillOutlined(hex(colors[i]), lineFor(hex(colors[i])), line(f) * 0.7);
     }
 }
@@ -176,7 +187,11 @@ void roofs(Canvas& c, const Frame& f, Random& random) {
     double base = f.h;
     for (double x = -f.u * 5; x < f.w; x += f.u * random.range(22, 30)) {
         double w = f.u * 24, top = f.groundTop + f.u * random.range(4, 12);
-        c.polygon({{x, base}, {x, top + f.u * 6}, {x + w / 2, top}, {x + w, top + f.u * 6}, {x + w, base}});
+        c.polygon({{x, base},
+                   {x, top + f.u * 6},
+                   {x + w / 2, top},
+                   {x + w, top + f.u * 6},
+                   {x + w, base}});
         c.fillOutlined(kRoof.mix(hex("#8A9AB0"), random.range(0, 1)), lineFor(kRoof), line(f));
     }
 }
@@ -231,8 +246,9 @@ void torii(Canvas& c, const Frame& f, Random&) {
 void trees(Canvas& c, const Frame& f, Random& random) {
     const char* leaves[] = {"#7DBE6A", "#6AAE6A", "#8CCB7E", "#5FA070"};
     for (int i = 0; i < 5; ++i) {
-        double x = (i < 2 ? random.range(0, f.w * 0.22) : i < 4 ? random.range(f.w * 0.78, f.w)
-                                                               : random.range(0, f.w));
+        double x = (i < 2   ? random.range(0, f.w * 0.22)
+                    : i < 4 ? random.range(f.w * 0.78, f.w)
+                            : random.range(0, f.w));
         double s = f.u * random.range(9, 15);
         roundTree(c, x, f.groundTop + random.range(f.u * 2, f.u * 9), s, hex(leaves[i % 4]));
     }
@@ -298,9 +314,12 @@ void tetrapods(Canvas& c, const Frame& f, Random& random) {
 }
 
 void boat(Canvas& c, const Frame& f, Random& random) {
-    double x = random.range(f.w * 0.15, f.w * 0.55), y = f.horizon + (f.groundTop - f.horizon) * 0.5;
+    double x = random.range(f.w * 0.15, f.w * 0.55),
+           y = f.horizon + (f.groundTop - f.horizon) * 0.5;
     double s = f.u * 6;
-    c.polygon({{x - s * 2, y - s * 0.5}, {x + s * 2.2, y - s * 0.5}, {x + s * 1.6, y + s * 0.4},
+    c.polygon({{x - s * 2, y - s * 0.5},
+               {x + s * 2.2, y - s * 0.5},
+               {x + s * 1.6, y + s * 0.4},
                {x - s * 1.6, y + s * 0.4}});
     c.fillOutlined(kWhite, lineFor(hex("#8FA8C0")), line(f));
     c.rect(x - s * 0.6, y - s * 1.3, s * 1.3, s * 0.8);
@@ -324,17 +343,25 @@ void hut(Canvas& c, const Frame& f, Random&) {
     c.moveTo(x + w * 0.9, base - h * 1.1);
     c.lineTo(x + w * 0.9, base - h * 1.6);
     c.stroke(hex("#6B4A3A"), line(f));
-    c.polygon({{x + w * 0.9, base - h * 1.6}, {x + w * 1.15, base - h * 1.5}, {x + w * 0.9, base - h * 1.4}});
+    c.polygon({{x + w * 0.9, base - h * 1.6},
+               {x + w * 1.15, base - h * 1.5},
+               {x + w * 0.9, base - h * 1.4}});
     c.fill(hex("#F26B5B"));
 }
 
 void cliff(Canvas& c, const Frame& f, Random&) {
     Color rock = hex("#B8A48E");
-    c.polygon({{0, f.h}, {0, f.horizon - f.h * 0.12}, {f.w * 0.08, f.horizon - f.h * 0.16},
-               {f.w * 0.2, f.horizon - f.h * 0.05}, {f.w * 0.26, f.groundTop}, {f.w * 0.3, f.h}});
+    c.polygon({{0, f.h},
+               {0, f.horizon - f.h * 0.12},
+               {f.w * 0.08, f.horizon - f.h * 0.16},
+               {f.w * 0.2, f.horizon - f.h * 0.05},
+               {f.w * 0.26, f.groundTop},
+               {f.w * 0.3, f.h}});
     c.fillOutlined(rock, lineFor(rock), line(f));
-    c.polygon({{0, f.horizon - f.h * 0.12}, {f.w * 0.08, f.horizon - f.h * 0.16},
-               {f.w * 0.2, f.horizon - f.h * 0.05}, {f.w * 0.12, f.horizon - f.h * 0.08}});
+    c.polygon({{0, f.horizon - f.h * 0.12},
+               {f.w * 0.08, f.horizon - f.h * 0.16},
+               {f.w * 0.2, f.horizon - f.h * 0.05},
+               {f.w * 0.12, f.horizon - f.h * 0.08}});
     c.fill(hex("#8CCB7E"));
 }
 
@@ -366,7 +393,10 @@ void library(Canvas& c, const Frame& f, Random&) {
 
 void lighthouse(Canvas& c, const Frame& f, Random&) {
     double x = f.w * 0.72, base = f.groundTop + f.u * 4, h = f.h * 0.46, w = f.u * 12;
-    c.polygon({{x - w * 0.5, base}, {x - w * 0.32, base - h}, {x + w * 0.32, base - h}, {x + w * 0.5, base}});
+    c.polygon({{x - w * 0.5, base},
+               {x - w * 0.32, base - h},
+               {x + w * 0.32, base - h},
+               {x + w * 0.5, base}});
     c.fillOutlined(kWhite, lineFor(hex("#D8CFBA")), line(f));
     for (int i = 0; i < 3; ++i) {
         double y0 = base - h * (0.2 + i * 0.28), y1 = y0 - h * 0.1;
@@ -376,7 +406,9 @@ void lighthouse(Canvas& c, const Frame& f, Random&) {
     }
     c.rect(x - w * 0.28, base - h - w * 0.5, w * 0.56, w * 0.5);
     c.fillOutlined(hex("#FFF3B0"), lineFor(hex("#D8CFBA")), line(f));
-    c.polygon({{x - w * 0.38, base - h - w * 0.5}, {x, base - h - w * 0.95}, {x + w * 0.38, base - h - w * 0.5}});
+    c.polygon({{x - w * 0.38, base - h - w * 0.5},
+               {x, base - h - w * 0.95},
+               {x + w * 0.38, base - h - w * 0.5}});
     c.fillOutlined(hex("#E8604C"), lineFor(hex("#E8604C")), line(f));
     if (f.time == TimeOfDay::Night || f.time == TimeOfDay::Evening) {
         c.glow(x, base - h - w * 0.25, w * 2.5, hex("#FFE9A0").withAlpha(0.7));
@@ -399,7 +431,9 @@ void pier(Canvas& c, const Frame& f, Random&) {
 
 void ferry(Canvas& c, const Frame& f, Random&) {
     double x = f.w * 0.62, y = f.horizon + (f.groundTop - f.horizon) * 0.35, s = f.u * 7;
-    c.polygon({{x - s * 3, y - s * 0.4}, {x + s * 3.2, y - s * 0.4}, {x + s * 2.6, y + s * 0.6},
+    c.polygon({{x - s * 3, y - s * 0.4},
+               {x + s * 3.2, y - s * 0.4},
+               {x + s * 2.6, y + s * 0.6},
                {x - s * 2.6, y + s * 0.6}});
     c.fillOutlined(kWhite, lineFor(hex("#8FA8C0")), line(f));
     c.rect(x - s * 1.8, y - s * 1.3, s * 3.2, s * 0.9);
@@ -454,9 +488,11 @@ void palms(Canvas& c, const Frame& f, Random& random) {
         c.stroke(hex("#A0714F"), f.u * 2);
         for (int k = 0; k < 5; ++k) {
             double a = M_PI * (1.05 + k * 0.22);
-            double tx = x + f.u + std::cos(a) * f.u * 14, ty = base - h + std::sin(a) * f.u * 7 + f.u * 5;
+            double tx = x + f.u + std::cos(a) * f.u * 14,
+                   ty = base - h + std::sin(a) * f.u * 7 + f.u * 5;
             c.moveTo(x + f.u, base - h);
-            c.curveTo(x + f.u + std::cos(a) * f.u * 6, base - h - f.u * 4, tx, ty - f.u * 3, tx, ty);
+            c.curveTo(x + f.u + std::cos(a) * f.u * 6, base - h - f.u * 4, tx, ty - f.u * 3, tx,
+                      ty);
             c.stroke(hex("#6AAE6A"), f.u * 1.8);
         }
     }
@@ -479,16 +515,36 @@ void hospital(Canvas& c, const Frame& f, Random&) {
 
 const std::map<std::string, LandscapePainter::Landmark>& allLandmarks() {
     static const std::map<std::string, LandscapePainter::Landmark> kAll = {
-        {"shop", shop},         {"shops", shops},       {"lanterns", lanterns},
-        {"fence", fence},       {"flowers", flowers},   {"laundry", laundry},
-        {"veranda", veranda},   {"windchime", windchime}, {"roofs", roofs},
-        {"parasol", parasol},   {"waves", waves},       {"torii", torii},
-        {"trees", trees},       {"sunflowers", sunflowers}, {"reeds", reeds},
-        {"bridge", bridge},     {"tetrapods", tetrapods}, {"boat", boat},
-        {"hut", hut},           {"cliff", cliff},       {"school", school},
-        {"library", library},   {"lighthouse", lighthouse}, {"pier", pier},
-        {"ferry", ferry},       {"tent", tent},         {"campfire", campfire},
-        {"island", island},     {"palms", palms},       {"hospital", hospital},
+        {"shop", shop},
+        {"shops", shops},
+        {"lanterns", lanterns},
+        {"fence", fence},
+        {"flowers", flowers},
+        {"laundry", laundry},
+        {"veranda", veranda},
+        {"windchime", windchime},
+        {"roofs", roofs},
+        {"parasol", parasol},
+        {"waves", waves},
+        {"torii", torii},
+        {"trees", trees},
+        {"sunflowers", sunflowers},
+        {"reeds", reeds},
+        {"bridge", bridge},
+        {"tetrapods", tetrapods},
+        {"boat", boat},
+        {"hut", hut},
+        {"cliff", cliff},
+        {"school", school},
+        {"library", library},
+        {"lighthouse", lighthouse},
+        {"pier", pier},
+        {"ferry", ferry},
+        {"tent", tent},
+        {"campfire", campfire},
+        {"island", island},
+        {"palms", palms},
+        {"hospital", hospital},
     };
     return kAll;
 }
@@ -549,8 +605,7 @@ void LandscapePainter::sky(Canvas& c, const Frame& f, Random& random) {
     if (!evening) cloud(c, f.w * random.range(0.15, 0.4), f.horizon * 0.72, f.u * 11, puff);
 }
 
-void LandscapePainter::skyline(Canvas& c, const std::string& kind, const Frame& f,
-                               Random& random) {
+void LandscapePainter::skyline(Canvas& c, const std::string& kind, const Frame& f, Random& random) {
     if (kind == "sea") {
         c.rect(0, f.horizon, f.w, f.groundTop - f.horizon + 1);
         Color top = f.time == TimeOfDay::Night ? hex("#2A3A70") : hex("#5FB3D9");
@@ -594,8 +649,7 @@ void LandscapePainter::skyline(Canvas& c, const std::string& kind, const Frame& 
     }
 }
 
-void LandscapePainter::ground(Canvas& c, const std::string& kind, const Frame& f,
-                              Random& random) {
+void LandscapePainter::ground(Canvas& c, const std::string& kind, const Frame& f, Random& random) {
     c.rect(0, f.groundTop, f.w, f.h - f.groundTop);
     if (kind == "sand") {
         c.fillVertical(f.groundTop, hex("#FBE7C0"), f.h, hex("#F1D29E"));

@@ -14,17 +14,17 @@
 namespace artgen {
 
 class LandscapePainter {
-public:
+  public:
     // Where things go in the box being painted.
     struct Frame {
-        double w, h, u;     // u: one hundredth of the shorter side
-        double horizon;     // y of the sea's or hills' line
-        double groundTop;   // y where the near ground starts
+        double w, h, u;    // u: one hundredth of the shorter side
+        double horizon;    // y of the sea's or hills' line
+        double groundTop;  // y where the near ground starts
         TimeOfDay time;
     };
 
     static void draw(Canvas& canvas, const SceneRecipe& scene, double x, double y, double w,
-              double h);
+                     double h);
 
     // The light of the time of day laid over a finished picture.
     static void tint(Canvas& canvas, TimeOfDay time, double w, double h);
@@ -34,10 +34,11 @@ public:
 
     using Landmark = std::function<void(Canvas&, const Frame&, Random&)>;
 
-private:
+  private:
     static const std::map<std::string, Landmark>& landmarks();
 
-    static void skyline(Canvas& canvas, const std::string& kind, const Frame& frame, Random& random);
+    static void skyline(Canvas& canvas, const std::string& kind, const Frame& frame,
+                        Random& random);
     static void ground(Canvas& canvas, const std::string& kind, const Frame& frame, Random& random);
 };
 

@@ -74,7 +74,8 @@ void MangaMarks::angerVein(Canvas& canvas, double x, double y, double size) {
 
 void MangaMarks::sweatDrop(Canvas& canvas, double x, double y, double size) {
     canvas.moveTo(x, y - size);
-    canvas.curveTo(x + size * 0.2, y - size * 0.4, x + size * 0.6, y, x + size * 0.6, y + size * 0.3);
+    canvas.curveTo(x + size * 0.2, y - size * 0.4, x + size * 0.6, y, x + size * 0.6,
+                   y + size * 0.3);
     canvas.arc(x, y + size * 0.3, size * 0.6, 0, M_PI);
     canvas.curveTo(x - size * 0.6, y, x - size * 0.2, y - size * 0.4, x, y - size);
     canvas.closePath();
@@ -143,8 +144,8 @@ void MangaMarks::tears(Canvas& canvas, const FigurePainter::Head& h) {
     for (double side : {-1.0, 1.0}) {
         double x = h.cx + side * h.r * 0.36, y = h.cy + h.r * 0.3;
         canvas.moveTo(x, y);
-        canvas.curveTo(x + side * h.r * 0.05, y + h.r * 0.2, x - side * h.r * 0.03,
-                       y + h.r * 0.35, x + side * h.r * 0.02, y + h.r * 0.5);
+        canvas.curveTo(x + side * h.r * 0.05, y + h.r * 0.2, x - side * h.r * 0.03, y + h.r * 0.35,
+                       x + side * h.r * 0.02, y + h.r * 0.5);
         canvas.stroke(kWater.withAlpha(0.9), h.r * 0.09);
     }
     sweatDrop(canvas, h.cx - h.r * 0.5, h.cy + h.r * 0.75, h.r * 0.16);

@@ -10,7 +10,7 @@
 namespace artgen {
 
 class MangaMarks {
-public:
+  public:
     static void draw(Canvas& canvas, Expression expression, const FigurePainter::Head& head);
 
     // Single marks, sized by `size`, centred on (x, y). Also used by other pictures.
@@ -21,7 +21,7 @@ public:
     static void exclamation(Canvas& canvas, double x, double y, double size);
     static void musicNote(Canvas& canvas, double x, double y, double size, bool twin);
 
-private:
+  private:
     static void tears(Canvas& canvas, const FigurePainter::Head& head);
     static void blushLines(Canvas& canvas, const FigurePainter::Head& head);
     static void shockLines(Canvas& canvas, const FigurePainter::Head& head, int count);

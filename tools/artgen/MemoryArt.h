@@ -13,7 +13,7 @@
 namespace artgen {
 
 class MemoryArt {
-public:
+  public:
     explicit MemoryArt(const ArtContext& context) : context_(context), scenes_(context) {}
 
     void addTo(Catalog& catalog) const;
@@ -35,7 +35,7 @@ public:
     static void paint(Canvas& canvas, const ArtContext& context, const Memory& memory, double x,
                       double y, double w, double h);
 
-private:
+  private:
     const ArtContext& context_;
     PlaceScenes scenes_;
 };

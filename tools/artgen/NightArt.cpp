@@ -12,7 +12,9 @@ namespace artgen {
 
 namespace {
 
-Color hex(const char* text) { return Color::hex(text); }
+Color hex(const char* text) {
+    return Color::hex(text);
+}
 
 // t runs 0..1 from dusk to deep night.
 void paintNight(Canvas& c, const SceneRecipe& home, double t) {
@@ -32,10 +34,12 @@ void paintNight(Canvas& c, const SceneRecipe& home, double t) {
 // t runs 0..1 from the last of the night to full morning.
 void paintDawn(Canvas& c, double t) {
     double w = c.width(), h = c.height(), horizon = h * 0.58;
-    Color top = hex("#1E2A5A").mix(hex("#F3A98A"), std::min(1.0, t * 1.6)).mix(hex("#86C8EE"),
-                                                                                std::max(0.0, t * 2 - 1));
-    Color low = hex("#4A4F8E").mix(hex("#FFE0A8"), std::min(1.0, t * 1.4)).mix(hex("#DDF2FA"),
-                                                                                std::max(0.0, t * 2 - 1));
+    Color top = hex("#1E2A5A")
+                    .mix(hex("#F3A98A"), std::min(1.0, t * 1.6))
+                    .mix(hex("#86C8EE"), std::max(0.0, t * 2 - 1));
+    Color low = hex("#4A4F8E")
+                    .mix(hex("#FFE0A8"), std::min(1.0, t * 1.4))
+                    .mix(hex("#DDF2FA"), std::max(0.0, t * 2 - 1));
     c.rect(0, 0, w, horizon + 1);
     c.fillVertical(0, top, horizon, low);
     Random random(99);
@@ -48,7 +52,8 @@ void paintDawn(Canvas& c, double t) {
     c.circle(w * 0.5, sunY, sunR);
     c.fill(hex("#FFB870").mix(hex("#FFF1B8"), t));
     c.rect(0, horizon, w, h - horizon);
-    c.fillVertical(horizon, hex("#2A3A70").mix(hex("#5FB3D9"), t), h, hex("#34508A").mix(hex("#9EDCEB"), t));
+    c.fillVertical(horizon, hex("#2A3A70").mix(hex("#5FB3D9"), t), h,
+                   hex("#34508A").mix(hex("#9EDCEB"), t));
     // The sun's path on the water.
     for (int i = 0; i < 8; ++i) {
         double y = horizon + 6 + i * (h - horizon) / 9, half = w * (0.03 + i * 0.012);
@@ -78,7 +83,10 @@ void paintClockFace(Canvas& c) {
 // The hand points up from the middle of its picture, so it turns about the centre.
 void paintClockHand(Canvas& c) {
     double w = c.width(), h = c.height();
-    c.polygon({{w / 2, h * 0.06}, {w * 0.85, h * 0.44}, {w * 0.62, h * 0.52}, {w * 0.38, h * 0.52},
+    c.polygon({{w / 2, h * 0.06},
+               {w * 0.85, h * 0.44},
+               {w * 0.62, h * 0.52},
+               {w * 0.38, h * 0.52},
                {w * 0.15, h * 0.44}});
     c.fillOutlined(hex("#E8604C"), hex("#8A3A2A"), 2);
     c.circle(w / 2, h / 2, w * 0.3);
@@ -104,7 +112,8 @@ void paintMagicClock(Canvas& c, int frame) {
 void paintChoice(Canvas& c, const ArtContext& context, bool night) {
     double w = c.width();
     c.circle(w / 2, w / 2, w * 0.46);
-    c.fillVertical(0, night ? hex("#2A3466") : hex("#86C8EE"), w, night ? hex("#5A5F9E") : hex("#FFE9B0"));
+    c.fillVertical(0, night ? hex("#2A3466") : hex("#86C8EE"), w,
+                   night ? hex("#5A5F9E") : hex("#FFE9B0"));
     context.emoji.draw(c, night ? U'🌙' : U'🌅', w / 2, w / 2, w * 0.6);
     c.circle(w / 2, w / 2, w * 0.46);
     c.stroke(hex("#FFFFFF"), w * 0.04);
@@ -153,8 +162,10 @@ void NightArt::addClocks(Catalog& catalog) const {
         add("clock_button_" + twoDigits(frame + 1), 96, 96,
             [frame](Canvas& canvas) { paintMagicClock(canvas, frame); });
     }
-    add("clock_morning", 200, 200, [&context](Canvas& canvas) { paintChoice(canvas, context, false); });
-    add("clock_night", 200, 200, [&context](Canvas& canvas) { paintChoice(canvas, context, true); });
+    add("clock_morning", 200, 200,
+        [&context](Canvas& canvas) { paintChoice(canvas, context, false); });
+    add("clock_night", 200, 200,
+        [&context](Canvas& canvas) { paintChoice(canvas, context, true); });
 }
 
 void NightArt::addTo(Catalog& catalog) const {

@@ -10,7 +10,7 @@
 namespace artgen {
 
 class NightArt {
-public:
+  public:
     static constexpr int kNightFrames = 8;
     static constexpr int kDawnFrames = 13;
 
@@ -18,7 +18,7 @@ public:
 
     void addTo(Catalog& catalog) const;
 
-private:
+  private:
     void addFrames(Catalog& catalog) const;
     void addClocks(Catalog& catalog) const;
 

@@ -1,10 +1,10 @@
 #include "PictureSet.h"
 
 #include "CharacterArt.h"
-#include "MemoryArt.h"
-#include "PlaceArt.h"
 #include "KujiArt.h"
+#include "MemoryArt.h"
 #include "NightArt.h"
+#include "PlaceArt.h"
 #include "ShopArt.h"
 #include "StoryEndArt.h"
 #include "ThingArt.h"

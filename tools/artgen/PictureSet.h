@@ -7,7 +7,7 @@
 namespace artgen {
 
 class PictureSet {
-public:
+  public:
     static void addAll(const ArtContext& context, Catalog& catalog);
 };
 

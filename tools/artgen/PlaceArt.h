@@ -10,7 +10,7 @@
 namespace artgen {
 
 class PlaceArt {
-public:
+  public:
     explicit PlaceArt(const ArtContext& context) : context_(context), scenes_(context) {}
 
     void addTo(Catalog& catalog) const;
@@ -24,7 +24,7 @@ public:
     static void paintMedallion(Canvas& canvas, const ArtContext& context, const SceneRecipe& scene,
                                bool glow);
 
-private:
+  private:
     const ArtContext& context_;
     PlaceScenes scenes_;
 };

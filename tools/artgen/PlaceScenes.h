@@ -11,7 +11,7 @@
 namespace artgen {
 
 class PlaceScenes {
-public:
+  public:
     explicit PlaceScenes(const ArtContext& context) : context_(context) {}
 
     // The scene of a place row in the late-afternoon light; row -1 or an
@@ -19,7 +19,7 @@ public:
     SceneRecipe forPlace(int placeRow) const;
     SceneRecipe forName(const std::string& placeName) const;
 
-private:
+  private:
     SceneRecipe fromCategories(const std::vector<std::string>& categories) const;
 
     const ArtContext& context_;

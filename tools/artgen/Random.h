@@ -7,7 +7,7 @@
 namespace artgen {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next() {
@@ -21,7 +21,7 @@ public:
         return from + (to - from) * static_cast<double>(next() >> 11) / 9007199254740992.0;
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -13,10 +13,14 @@ TimeOfDay timeOfDayFrom(const std::string& word) {
 
 const char* timeOfDayName(TimeOfDay time) {
     switch (time) {
-        case TimeOfDay::Day: return "day";
-        case TimeOfDay::Afternoon: return "afternoon";
-        case TimeOfDay::Evening: return "evening";
-        case TimeOfDay::Night: return "night";
+        case TimeOfDay::Day:
+            return "day";
+        case TimeOfDay::Afternoon:
+            return "afternoon";
+        case TimeOfDay::Evening:
+            return "evening";
+        case TimeOfDay::Night:
+            return "night";
     }
     return "afternoon";
 }

@@ -11,7 +11,9 @@ namespace artgen {
 
 namespace {
 
-Color hex(const char* text) { return Color::hex(text); }
+Color hex(const char* text) {
+    return Color::hex(text);
+}
 
 const Color kWood = hex("#B98256");
 const Color kDarkWood = hex("#7A5238");
@@ -205,9 +207,9 @@ void ShopArt::addTo(Catalog& catalog) const {
         int width, height;
         void (*paint)(Canvas&, const ArtContext&);
     };
-    for (const Piece& piece : {Piece{"shop_front", 640, 1136, paintFront},
-                               Piece{"shop_counter", 640, 220, paintCounter},
-                               Piece{"shop_back", 640, 1136, paintBack}}) {
+    for (const Piece& piece :
+         {Piece{"shop_front", 640, 1136, paintFront}, Piece{"shop_counter", 640, 220, paintCounter},
+          Piece{"shop_back", 640, 1136, paintBack}}) {
         PictureJob job;
         job.name = piece.name;
         job.width = piece.width;

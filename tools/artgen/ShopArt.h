@@ -9,7 +9,7 @@
 namespace artgen {
 
 class ShopArt {
-public:
+  public:
     explicit ShopArt(const ArtContext& context) : context_(context) {}
 
     void addTo(Catalog& catalog) const;
@@ -18,7 +18,7 @@ public:
     static void paintCounter(Canvas& canvas, const ArtContext& context);
     static void paintBack(Canvas& canvas, const ArtContext& context);
 
-private:
+  private:
     const ArtContext& context_;
 };
 

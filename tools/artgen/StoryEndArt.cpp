@@ -12,12 +12,15 @@ namespace artgen {
 
 namespace {
 
-Color hex(const char* text) { return Color::hex(text); }
+Color hex(const char* text) {
+    return Color::hex(text);
+}
 
 void paintLogo(Canvas& c, const ArtContext& context) {
     double w = c.width(), h = c.height();
     const char* const kLetters[] = {"み", "せ", "さ", "き", "の", "夏"};
-    const char* const kColors[] = {"#F28C6C", "#F2B84B", "#6CC3A8", "#5FA8E0", "#B89AE0", "#F2706C"};
+    const char* const kColors[] = {"#F28C6C", "#F2B84B", "#6CC3A8",
+                                   "#5FA8E0", "#B89AE0", "#F2706C"};
     double x = w * 0.05;
     for (int i = 0; i < 6; ++i) {
         double size = i == 5 ? h * 0.44 : h * 0.32;
@@ -146,8 +149,10 @@ void StoryEndArt::addEndings(Catalog& catalog) const {
     };
     addBackground("goodEndBg", Atlas::Sprites, good.scene);
     addBackground("normaleEndBg", Atlas::Memories, normal.scene);
-    catalog.add("goodEndTitle", 520, 160, [&context](Canvas& c) { paintTitleCard(c, context, "ほんとうの夏"); });
-    catalog.add("normalEndTitle", 520, 160, [&context](Canvas& c) { paintTitleCard(c, context, "夏のおわり"); });
+    catalog.add("goodEndTitle", 520, 160,
+                [&context](Canvas& c) { paintTitleCard(c, context, "ほんとうの夏"); });
+    catalog.add("normalEndTitle", 520, 160,
+                [&context](Canvas& c) { paintTitleCard(c, context, "夏のおわり"); });
     catalog.add("btnLetter01", 160, 130, [](Canvas& c) { paintLetter(c, false); });
     catalog.add("btnLetter02", 160, 130, [](Canvas& c) { paintLetter(c, true); });
 }

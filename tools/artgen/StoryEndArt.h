@@ -10,14 +10,14 @@
 namespace artgen {
 
 class StoryEndArt {
-public:
+  public:
     static constexpr int kMontagePhotos = 10;
 
     explicit StoryEndArt(const ArtContext& context) : context_(context) {}
 
     void addTo(Catalog& catalog) const;
 
-private:
+  private:
     void addTitle(Catalog& catalog) const;
     void addEndings(Catalog& catalog) const;
     void addMontage(Catalog& catalog) const;

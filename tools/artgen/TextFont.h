@@ -14,7 +14,7 @@
 namespace artgen {
 
 class TextFont {
-public:
+  public:
     enum class Align { Left, Center, Right };
 
     // Throws std::runtime_error when the font cannot be opened.
@@ -30,7 +30,7 @@ public:
               double outlineWidth = 0) const;
     double measure(Canvas& canvas, const std::string& text, double size) const;
 
-private:
+  private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     cairo_font_face_t* cairoFace_ = nullptr;

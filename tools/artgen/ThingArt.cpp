@@ -21,8 +21,7 @@ CardStyle styleOf(const std::string& type, const std::string& subtype) {
     return {Color::hex("#E8E0F6"), Color::hex("#B8A6E0")};
 }
 
-void paintItem(Canvas& canvas, const ArtContext& context, const std::string& emoji,
-               bool secret) {
+void paintItem(Canvas& canvas, const ArtContext& context, const std::string& emoji, bool secret) {
     double w = canvas.width(), c = w / 2;
     canvas.ellipse(c, w * 0.86, w * 0.3, w * 0.06);
     canvas.fill(Color::hex("#5A3A2A").withAlpha(0.18));
@@ -130,8 +129,8 @@ void ThingArt::addCollections(Catalog& catalog) const {
         // A photo shows the scene its words name, with its subject in it.
         MemoryArt::Memory memory;
         if (photo) {
-            std::string words = context_.data.text("COLLECTION_NAME" + twoDigits(row)) + " " +
-                                entry.COMMENT;
+            std::string words =
+                context_.data.text("COLLECTION_NAME" + twoDigits(row)) + " " + entry.COMMENT;
             memory.scene = scenes.forName(words);
             if (const auto* time = context_.params.times().first(words)) {
                 memory.scene.time = timeOfDayFrom(time->values[0]);
@@ -140,7 +139,8 @@ void ThingArt::addCollections(Catalog& catalog) const {
                 if (subject->values[0] != "📷") memory.subjects.push_back(subject->values[0]);
             }
         }
-        for (auto [prefix, size] : {std::pair{"collection", 160}, std::pair{"collectionSmall", 56}}) {
+        for (auto [prefix, size] :
+             {std::pair{"collection", 160}, std::pair{"collectionSmall", 56}}) {
             PictureJob job;
             job.name = prefix + twoDigits(row + 1);
             job.width = job.height = size;
@@ -148,8 +148,10 @@ void ThingArt::addCollections(Catalog& catalog) const {
                                : "card " + emoji + style.back.text() + style.edge.text() +
                                      (key ? " key" : "");
             job.paint = [&context, emoji, style, key, photo, memory](Canvas& canvas) {
-                if (photo) paintPhoto(canvas, context, memory);
-                else paintCard(canvas, context, emoji, style, key);
+                if (photo)
+                    paintPhoto(canvas, context, memory);
+                else
+                    paintCard(canvas, context, emoji, style, key);
             };
             catalog.add(std::move(job));
         }
@@ -158,7 +160,8 @@ void ThingArt::addCollections(Catalog& catalog) const {
 
 void ThingArt::addQuestions(Catalog& catalog) const {
     const ArtContext& context = context_;
-    for (auto [name, size] : {std::pair{"question", 160}, std::pair{"collectionSmallQuestion", 56}}) {
+    for (auto [name, size] :
+         {std::pair{"question", 160}, std::pair{"collectionSmallQuestion", 56}}) {
         PictureJob job;
         job.name = name;
         job.width = job.height = size;

@@ -12,7 +12,7 @@
 namespace artgen {
 
 class ThingArt {
-public:
+  public:
     explicit ThingArt(const ArtContext& context) : context_(context) {}
 
     void addTo(Catalog& catalog) const;
@@ -22,7 +22,7 @@ public:
     std::string itemEmoji(int itemRow) const;
     std::string collectionEmoji(int collectionRow) const;
 
-private:
+  private:
     void addItems(Catalog& catalog) const;
     void addCollections(Catalog& catalog) const;
     void addQuestions(Catalog& catalog) const;

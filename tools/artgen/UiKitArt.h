@@ -10,12 +10,12 @@
 namespace artgen {
 
 class UiKitArt {
-public:
+  public:
     explicit UiKitArt(const ArtContext& context) : context_(context) {}
 
     void addTo(Catalog& catalog) const;
 
-private:
+  private:
     void addPanels(Catalog& catalog) const;
     void addButtons(Catalog& catalog) const;
     void addMarks(Catalog& catalog) const;

@@ -6,8 +6,11 @@ std::vector<char32_t> decode(const std::string& text) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                                       : (lead >> 3) == 30 ? 4 : 0;
+        int length = lead < 0x80         ? 1
+                     : (lead >> 5) == 6  ? 2
+                     : (lead >> 4) == 14 ? 3
+                     : (lead >> 3) == 30 ? 4
+                                         : 0;
         if (length == 0 || i + length > text.size()) {
             points.push_back(0xFFFD);
             ++i;
@@ -28,8 +31,8 @@ std::vector<char32_t> decode(const std::string& text) {
 
 char32_t firstVisible(const std::string& text) {
     for (char32_t point : decode(text)) {
-        bool invisible = point == 0x200D || (point >= 0xFE00 && point <= 0xFE0F) ||
-                         point == ' ' || point == '\t';
+        bool invisible = point == 0x200D || (point >= 0xFE00 && point <= 0xFE0F) || point == ' ' ||
+                         point == '\t';
         if (!invisible) return point;
     }
     return 0;

@@ -10,13 +10,13 @@
 #include <thread>
 
 #include "ArtContext.h"
+#include "AssetManifest.h"
 #include "Catalog.h"
 #include "ContactSheet.h"
-#include "PictureSet.h"
-#include "AssetManifest.h"
 #include "ContentHash.h"
 #include "JobRunner.h"
 #include "OutputCache.h"
+#include "PictureSet.h"
 #include "core/DataError.h"
 
 namespace {
@@ -55,12 +55,18 @@ std::optional<Options> parse(int argc, char** argv) {
             std::cerr << "artgen: " << arg << " needs a value\n";
             return std::nullopt;
         }
-        if (arg == "--out") options.out = *v;
-        else if (arg == "--data") options.data = *v;
-        else if (arg == "--art") options.art = *v;
-        else if (arg == "--emoji-font") options.emojiFont = *v;
-        else if (arg == "--font") options.textFont = *v;
-        else if (arg == "--only") options.only = *v;
+        if (arg == "--out")
+            options.out = *v;
+        else if (arg == "--data")
+            options.data = *v;
+        else if (arg == "--art")
+            options.art = *v;
+        else if (arg == "--emoji-font")
+            options.emojiFont = *v;
+        else if (arg == "--font")
+            options.textFont = *v;
+        else if (arg == "--only")
+            options.only = *v;
         else if (arg == "--jobs") {
             try {
                 options.jobs = std::stoi(*v);

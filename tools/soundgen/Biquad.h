@@ -5,14 +5,14 @@
 namespace soundgen {
 
 class Biquad {
-public:
+  public:
     static Biquad lowPass(double frequency, double q = 0.707);
     static Biquad highPass(double frequency, double q = 0.707);
     static Biquad bandPass(double frequency, double q);
 
     float process(float x);
 
-private:
+  private:
     Biquad(double b0, double b1, double b2, double a1, double a2)
         : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
 

@@ -13,10 +13,10 @@ constexpr double kLoop = 24.0;
 constexpr double kOverlap = 2.0;
 
 struct Singer {
-    double pitch;    // centre of the buzz, Hz
-    double pulse;    // buzz pulses per second
-    double phrase;   // phrases per loop (a whole number, so the loop repeats)
-    double depth;    // how much the phrases rise and fall, 0..1
+    double pitch;   // centre of the buzz, Hz
+    double pulse;   // buzz pulses per second
+    double phrase;  // phrases per loop (a whole number, so the loop repeats)
+    double depth;   // how much the phrases rise and fall, 0..1
     double pan;
     double gain;
     std::uint32_t seed;

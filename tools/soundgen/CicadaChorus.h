@@ -8,7 +8,7 @@
 namespace soundgen {
 
 class CicadaChorus {
-public:
+  public:
     static Wave make();
 };
 

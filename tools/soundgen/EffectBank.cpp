@@ -72,59 +72,115 @@ Wave clockMagic() {
 
 const std::map<std::string, std::function<Wave()>>& recipes() {
     static const std::map<std::string, std::function<Wave()>> kRecipes = {
-        {"BUTTON_OK", [] { return arpeggio({76, 81}, 0.06, 0.25, V::marimba); }},
-        {"BUTTON_CANSEL", [] { return arpeggio({76, 69}, 0.06, 0.25, V::marimba); }},
+        {"BUTTON_OK",
+         [] {
+             return arpeggio({76, 81}, 0.06, 0.25, V::marimba);
+         }},
+        {"BUTTON_CANSEL",
+         [] {
+             return arpeggio({76, 69}, 0.06, 0.25, V::marimba);
+         }},
         {"PAGE", [] { return V::noise(0.3, 2500, 0.6, 0.08, 0.08, 1); }},
         {"GAKI_TAP", [] { return V::glide(900, 500, 0.15, 0.06); }},
-        {"GAKI_VOICE", [] {
-             return layered(0.35, {{V::glide(500, 900, 0.12, 0.2), 0}, {V::glide(900, 700, 0.2, 0.1), 0.12}});
+        {"GAKI_VOICE",
+         [] {
+             return layered(
+                 0.35, {{V::glide(500, 900, 0.12, 0.2), 0}, {V::glide(900, 700, 0.2, 0.1), 0.12}});
          }},
-        {"GAKI_BAD", [] { return layered(0.5, {{V::glide(300, 200, 0.2, 0.2), 0}, {V::glide(250, 150, 0.3, 0.2), 0.18}}); }},
-        {"CLEEN", [] { return arpeggio({88, 91, 95, 100}, 0.05, 0.5, V::windChime); }},
-        {"NOTICE", [] { return arpeggio({79, 76}, 0.22, 0.8, V::bell); }},
-        {"PAGE_ZUKAN", [] {
-             return layered(0.5, {{V::noise(0.25, 3000, 0.7, 0.06, 0.07, 2), 0}, {V::marimba(V::note(84), 0.3), 0.15}});
+        {"GAKI_BAD",
+         [] {
+             return layered(
+                 0.5, {{V::glide(300, 200, 0.2, 0.2), 0}, {V::glide(250, 150, 0.3, 0.2), 0.18}});
          }},
-        {"OPEN_LETTER", [] {
-             return layered(0.9, {{V::noise(0.35, 2000, 0.5, 0.1, 0.1, 3), 0}, {arpeggio({79, 84, 88}, 0.1, 0.5, V::bell), 0.25}});
+        {"CLEEN",
+         [] {
+             return arpeggio({88, 91, 95, 100}, 0.05, 0.5, V::windChime);
+         }},
+        {"NOTICE",
+         [] {
+             return arpeggio({79, 76}, 0.22, 0.8, V::bell);
+         }},
+        {"PAGE_ZUKAN",
+         [] {
+             return layered(0.5, {{V::noise(0.25, 3000, 0.7, 0.06, 0.07, 2), 0},
+                                  {V::marimba(V::note(84), 0.3), 0.15}});
+         }},
+        {"OPEN_LETTER",
+         [] {
+             return layered(0.9, {{V::noise(0.35, 2000, 0.5, 0.1, 0.1, 3), 0},
+                                  {arpeggio({79, 84, 88}, 0.1, 0.5, V::bell), 0.25}});
          }},
         {"GATYA_TAP", [] { return V::noise(0.05, 1500, 4, 0.001, 0.01, 4); }},
         {"GATYA_COIN", [] { return V::coin(2400, 0.45); }},
-        {"GATYA_DROP", [] {
-             return layered(0.5, {{V::glide(200, 90, 0.2, 0.07), 0}, {V::glide(180, 100, 0.15, 0.05), 0.16}});
+        {"GATYA_DROP",
+         [] {
+             return layered(
+                 0.5, {{V::glide(200, 90, 0.2, 0.07), 0}, {V::glide(180, 100, 0.15, 0.05), 0.16}});
          }},
-        {"GATYA_GET", [] { return arpeggio({72, 76, 79, 84}, 0.09, 0.6, V::marimba); }},
-        {"GATYA_NEW", [] {
-             return layered(1.2, {{arpeggio({79, 84, 88, 91}, 0.08, 0.7, V::bell), 0}, {arpeggio({96, 100, 103}, 0.06, 0.6, V::windChime), 0.3}});
+        {"GATYA_GET",
+         [] {
+             return arpeggio({72, 76, 79, 84}, 0.09, 0.6, V::marimba);
          }},
-        {"MONEY", [] { return layered(0.45, {{V::coin(2640, 0.3), 0}, {V::coin(3520, 0.3), 0.08}}); }},
+        {"GATYA_NEW",
+         [] {
+             return layered(1.2, {{arpeggio({79, 84, 88, 91}, 0.08, 0.7, V::bell), 0},
+                                  {arpeggio({96, 100, 103}, 0.06, 0.6, V::windChime), 0.3}});
+         }},
+        {"MONEY",
+         [] {
+             return layered(0.45, {{V::coin(2640, 0.3), 0}, {V::coin(3520, 0.3), 0.08}});
+         }},
         {"TELEPHON", phoneRing},
         {"CAT_TAP", [] { return V::noise(0.08, 900, 1.5, 0.002, 0.02, 5); }},
         {"CAT_VOICE", meow},
-        {"RAINBOW_GET", [] { return arpeggio({72, 76, 79, 83, 86, 91}, 0.07, 0.6, V::windChime); }},
-        {"RAINBOW_USE", [] { return arpeggio({91, 86, 83, 79, 76, 72}, 0.07, 0.6, V::windChime); }},
-        {"GACHAx11_WHITEOUT", [] {
-             return layered(1.6, {{V::noise(1.2, 1500, 0.4, 0.9, 0.3, 6), 0}, {arpeggio({72, 79, 84, 88}, 0.02, 1.0, V::bell), 0.9}});
+        {"RAINBOW_GET",
+         [] {
+             return arpeggio({72, 76, 79, 83, 86, 91}, 0.07, 0.6, V::windChime);
          }},
-        {"INFOMATION", [] { return arpeggio({84, 88}, 0.12, 0.6, V::bell); }},
-        {"REWARD", [] {
-             return layered(0.7, {{V::noise(0.2, 3500, 0.8, 0.02, 0.05, 8), 0}, {V::bell(V::note(88), 0.5), 0.12}});
+        {"RAINBOW_USE",
+         [] {
+             return arpeggio({91, 86, 83, 79, 76, 72}, 0.07, 0.6, V::windChime);
          }},
-        {"BUY", [] {
-             return layered(0.8, {{V::coin(2200, 0.3), 0}, {V::coin(2900, 0.3), 0.1}, {V::bell(V::note(91), 0.5), 0.22}});
+        {"GACHAx11_WHITEOUT",
+         [] {
+             return layered(1.6, {{V::noise(1.2, 1500, 0.4, 0.9, 0.3, 6), 0},
+                                  {arpeggio({72, 79, 84, 88}, 0.02, 1.0, V::bell), 0.9}});
+         }},
+        {"INFOMATION",
+         [] {
+             return arpeggio({84, 88}, 0.12, 0.6, V::bell);
+         }},
+        {"REWARD",
+         [] {
+             return layered(0.7, {{V::noise(0.2, 3500, 0.8, 0.02, 0.05, 8), 0},
+                                  {V::bell(V::note(88), 0.5), 0.12}});
+         }},
+        {"BUY",
+         [] {
+             return layered(0.8, {{V::coin(2200, 0.3), 0},
+                                  {V::coin(2900, 0.3), 0.1},
+                                  {V::bell(V::note(91), 0.5), 0.22}});
          }},
         {"TALK", [] { return V::glide(1200, 1100, 0.05, 0.03); }},
-        {"VAMEL", [] { return arpeggio({72, 79, 76, 84}, 0.18, 0.9, V::marimba); }},
-        {"GRATS", [] {
+        {"VAMEL",
+         [] {
+             return arpeggio({72, 79, 76, 84}, 0.18, 0.9, V::marimba);
+         }},
+        {"GRATS",
+         [] {
              Wave out(2.0, 1);
              out.mix(arpeggio({72, 76, 79, 84}, 0.1, 0.5, V::marimba), 0, 0.8);
              for (int n : {72, 76, 79, 84}) out.mix(V::bell(V::note(n), 1.4), 0.45, 0.35);
              return out;
          }},
         {"KUJI", drumRoll},
-        {"GET_GRATS", [] { return arpeggio({79, 84, 88, 91}, 0.07, 0.6, V::marimba); }},
+        {"GET_GRATS",
+         [] {
+             return arpeggio({79, 84, 88, 91}, 0.07, 0.6, V::marimba);
+         }},
         {"MAGICAL_CLOCK", clockMagic},
-        {"BELL", [] {
+        {"BELL",
+         [] {
              Wave out(1.8, 1);
              out.mix(V::windChime(2093, 1.6), 0, 0.8);
              out.mix(V::windChime(2637, 1.2), 0.35, 0.5);
@@ -138,12 +194,21 @@ const std::map<std::string, std::function<Wave()>>& recipes() {
 
 const std::vector<std::string>& EffectBank::names() {
     static const std::vector<std::string> kNames = {
-        "BUTTON_OK",  "BUTTON_CANSEL", "PAGE",        "GAKI_TAP",          "GAKI_VOICE",
-        "GAKI_BAD",   "CLEEN",         "NOTICE",      "PAGE_ZUKAN",        "OPEN_LETTER",
-        "GATYA_TAP",  "GATYA_COIN",    "GATYA_DROP",  "GATYA_GET",         "GATYA_NEW",
-        "MONEY",      "TELEPHON",      "CAT_TAP",     "CAT_VOICE",         "RAINBOW_GET",
-        "RAINBOW_USE", "GACHAx11_WHITEOUT", "INFOMATION", "REWARD",        "BUY",
-        "TALK",       "VAMEL",         "GRATS",       "KUJI",              "GET_GRATS",
+        "BUTTON_OK",     "BUTTON_CANSEL",
+        "PAGE",          "GAKI_TAP",
+        "GAKI_VOICE",    "GAKI_BAD",
+        "CLEEN",         "NOTICE",
+        "PAGE_ZUKAN",    "OPEN_LETTER",
+        "GATYA_TAP",     "GATYA_COIN",
+        "GATYA_DROP",    "GATYA_GET",
+        "GATYA_NEW",     "MONEY",
+        "TELEPHON",      "CAT_TAP",
+        "CAT_VOICE",     "RAINBOW_GET",
+        "RAINBOW_USE",   "GACHAx11_WHITEOUT",
+        "INFOMATION",    "REWARD",
+        "BUY",           "TALK",
+        "VAMEL",         "GRATS",
+        "KUJI",          "GET_GRATS",
         "MAGICAL_CLOCK", "BELL",
     };
     return kNames;

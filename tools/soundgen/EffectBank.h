@@ -10,7 +10,7 @@
 namespace soundgen {
 
 class EffectBank {
-public:
+  public:
     // The names in table order (the index is the effect's number).
     static const std::vector<std::string>& names();
     // Throws std::invalid_argument for a name not in the table.

@@ -8,7 +8,7 @@
 namespace soundgen {
 
 class SummerTune {
-public:
+  public:
     static Wave make();
 };
 

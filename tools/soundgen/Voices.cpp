@@ -16,7 +16,9 @@ double attackDecay(double t, double attack, double decay) {
 
 }  // namespace
 
-double Voices::note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double Voices::note(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 Wave Voices::marimba(double f, double seconds) {
     Wave wave(seconds, 1);
@@ -38,23 +40,26 @@ Wave Voices::flute(double f, double seconds, std::uint32_t seed) {
     Biquad breath = Biquad::bandPass(f * 2, 2);
     for (std::size_t i = 0; i < wave.frames(); ++i) {
         double t = static_cast<double>(i) / Wave::kRate;
-        double envelope = std::min(1.0, t / 0.06) *
-                          (t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.05));
+        double envelope =
+            std::min(1.0, t / 0.06) * (t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.05));
         double vibrato = 1 + 0.004 * std::sin(2 * M_PI * 5.2 * t) * std::min(1.0, t / 0.3);
         double phase = 2 * M_PI * f * vibrato * t;
         double tone = std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase);
-        wave.at(i, 0) = static_cast<float>(envelope * (tone + 0.08 * breath.process(white(random))));
+        wave.at(i, 0) =
+            static_cast<float>(envelope * (tone + 0.08 * breath.process(white(random))));
     }
     return wave;
 }
 
 Wave Voices::bell(double f, double seconds) {
-    const double partials[][3] = {{1, 1, 1.0}, {2.76, 0.5, 0.5}, {5.4, 0.25, 0.25}, {8.93, 0.12, 0.12}};
+    const double partials[][3] = {
+        {1, 1, 1.0}, {2.76, 0.5, 0.5}, {5.4, 0.25, 0.25}, {8.93, 0.12, 0.12}};
     Wave wave(seconds, 1);
     for (std::size_t i = 0; i < wave.frames(); ++i) {
         double t = static_cast<double>(i) / Wave::kRate, s = 0;
         for (const auto& p : partials) {
-            s += p[1] * std::sin(2 * M_PI * f * p[0] * t) * attackDecay(t, 0.002, seconds * 0.35 * p[2]);
+            s += p[1] * std::sin(2 * M_PI * f * p[0] * t) *
+                 attackDecay(t, 0.002, seconds * 0.35 * p[2]);
         }
         wave.at(i, 0) = static_cast<float>(s);
     }
@@ -78,9 +83,10 @@ Wave Voices::coin(double f, double seconds) {
     for (std::size_t i = 0; i < wave.frames(); ++i) {
         double t = static_cast<double>(i) / Wave::kRate;
         double second = t > 0.07 ? 1 : 0;
-        double s = std::sin(2 * M_PI * f * t) * attackDecay(t, 0.001, 0.08) +
-                   0.6 * std::sin(2 * M_PI * f * 2.41 * t) * attackDecay(t, 0.001, 0.05) +
-                   second * 0.8 * std::sin(2 * M_PI * f * 1.335 * t) * attackDecay(t - 0.07, 0.001, 0.15);
+        double s =
+            std::sin(2 * M_PI * f * t) * attackDecay(t, 0.001, 0.08) +
+            0.6 * std::sin(2 * M_PI * f * 2.41 * t) * attackDecay(t, 0.001, 0.05) +
+            second * 0.8 * std::sin(2 * M_PI * f * 1.335 * t) * attackDecay(t - 0.07, 0.001, 0.15);
         wave.at(i, 0) = static_cast<float>(s);
     }
     return wave;
@@ -107,7 +113,8 @@ Wave Voices::noise(double seconds, double centre, double q, double attack, doubl
     Biquad filter = Biquad::bandPass(centre, q);
     for (std::size_t i = 0; i < wave.frames(); ++i) {
         double t = static_cast<double>(i) / Wave::kRate;
-        wave.at(i, 0) = static_cast<float>(filter.process(white(random)) * attackDecay(t, attack, decay));
+        wave.at(i, 0) =
+            static_cast<float>(filter.process(white(random)) * attackDecay(t, attack, decay));
     }
     wave.fadeEdges(0.003);
     return wave;

@@ -9,7 +9,7 @@
 namespace soundgen {
 
 class Voices {
-public:
+  public:
     // A wooden bar: bright attack, quick warm decay.
     static Wave marimba(double frequency, double seconds);
     // A soft blown tone with a little vibrato and breath.

@@ -93,7 +93,8 @@ std::optional<Wave::Info> Wave::probe(const std::filesystem::path& file) {
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     auto u16 = [&](int at) { return header[at] | (header[at + 1] << 8); };
     auto u32 = [&](int at) {
-        return static_cast<std::uint32_t>(u16(at)) | (static_cast<std::uint32_t>(u16(at + 2)) << 16);
+        return static_cast<std::uint32_t>(u16(at)) |
+               (static_cast<std::uint32_t>(u16(at + 2)) << 16);
     };
     if (std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
         std::string(reinterpret_cast<char*>(header) + 8, 8) != "WAVEfmt " || u16(20) != 1 ||

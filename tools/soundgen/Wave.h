@@ -9,7 +9,7 @@
 namespace soundgen {
 
 class Wave {
-public:
+  public:
     static constexpr int kRate = 44100;
 
     Wave(double seconds, int channels);
@@ -42,7 +42,7 @@ public:
     };
     static std::optional<Info> probe(const std::filesystem::path& file);
 
-private:
+  private:
     int channels_;
     std::vector<float> samples_;
 };

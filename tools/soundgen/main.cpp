@@ -111,9 +111,9 @@ int main(int argc, char** argv) {
                 std::cerr << "soundgen: error: " << path << " is not a readable WAV file\n";
                 return 1;
             }
-            entries[sound.name] = {{"file", path},         {"kind", sound.kind},
-                                   {"loop", sound.loop},   {"channels", info->channels},
-                                   {"rate", info->rate},   {"seconds", info->seconds}};
+            entries[sound.name] = {{"file", path},       {"kind", sound.kind},
+                                   {"loop", sound.loop}, {"channels", info->channels},
+                                   {"rate", info->rate}, {"seconds", info->seconds}};
         }
         assetkit::AssetManifest::writeSection(out, "sounds", entries);
         double seconds =

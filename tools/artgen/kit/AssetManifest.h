@@ -10,7 +10,7 @@
 namespace assetkit {
 
 class AssetManifest {
-public:
+  public:
     static void writeSection(const std::filesystem::path& assetsRoot, const std::string& section,
                              const nlohmann::json& entries);
     static nlohmann::json read(const std::filesystem::path& assetsRoot);

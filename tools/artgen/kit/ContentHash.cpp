@@ -17,7 +17,9 @@ ContentHash& ContentHash::add(std::string_view bytes) {
     return *this;
 }
 
-ContentHash& ContentHash::add(std::int64_t number) { return add(std::to_string(number)); }
+ContentHash& ContentHash::add(std::int64_t number) {
+    return add(std::to_string(number));
+}
 
 ContentHash& ContentHash::addFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

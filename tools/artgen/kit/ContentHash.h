@@ -10,7 +10,7 @@
 namespace assetkit {
 
 class ContentHash {
-public:
+  public:
     ContentHash& add(std::string_view bytes);
     ContentHash& add(std::int64_t number);
     // The whole file's bytes; a missing file adds a marker instead, so that
@@ -20,7 +20,7 @@ public:
     std::uint64_t value() const { return state_; }
     std::string hex() const;
 
-private:
+  private:
     std::uint64_t state_ = 0xcbf29ce484222325ULL;
 };
 

@@ -5,14 +5,14 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace assetkit {
 
 class OutputCache {
-public:
+  public:
     // `root` is the output folder; the record lives in root/.cache/<tool>.json.
     OutputCache(std::filesystem::path root, const std::string& tool);
 
@@ -22,7 +22,7 @@ public:
     void keepOnly(const std::set<std::string>& relativePaths);
     void save() const;
 
-private:
+  private:
     std::filesystem::path root_;
     std::filesystem::path file_;
     std::map<std::string, std::string> digests_;
