@@ -1,8 +1,4 @@
 #include "core/CoreComponents.h"
-
-#include <algorithm>
-#include <cctype>
-
 #include "core/Aspect.h"
 #include "core/ConstantParam.h"
 #include "core/DayManager.h"
@@ -14,6 +10,7 @@
 #include "core/LocalizeManager.h"
 #include "core/NotificationRecorder.h"
 #include "core/RandomEntry.h"
+#include "core/SaveDataError.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "core/SpriteAnimation.h"
@@ -37,16 +34,12 @@ using Json = engine::StateDump::Json;
 // around); null when absent, the raw text when it is neither.
 Json StoredBool(const std::string& key) {
     if (!engine::PlayerPrefs::HasStore() || !engine::PlayerPrefs::HasKey(key)) return nullptr;
-    std::string text = engine::PlayerPrefs::GetString(key);
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "true") return true;
-    if (lower == "false") return false;
-    return text;
+    const std::string text = engine::PlayerPrefs::GetString(key);
+    try {
+        return SaveManager::ParseBoolText(key, text);
+    } catch (const SaveDataError&) {
+        return text;
+    }
 }
 
 void DumpGameManager(Json& dump) {

@@ -1,12 +1,12 @@
 #include "core/ExecManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "core/DataError.h"
+#include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
@@ -20,9 +20,6 @@ long long Spans(float seconds, float span) {
     const double spans = std::floor(static_cast<double>(seconds / span));
     return static_cast<long long>(std::clamp(spans, -1e15, 1e15));
 }
-
-constexpr const char* kTrue = "True";
-constexpr const char* kFalse = "False";
 
 }  // namespace
 
@@ -124,7 +121,7 @@ void ExecManager::Save() const {
     using engine::PlayerPrefs;
     const Param& p = nowParam;
     PlayerPrefs::SetFloat(Key("execSpan"), p.execSpan);
-    PlayerPrefs::SetString(Key("isActive"), p.isActive ? kTrue : kFalse);
+    PlayerPrefs::SetString(Key("isActive"), SaveManager::BoolText(p.isActive));
     PlayerPrefs::SetFloat(Key("time"), p.time);
     PlayerPrefs::SetFloat(Key("durationTime.Day"), p.durationTime.Day);
     PlayerPrefs::SetFloat(Key("durationTime.Hour"), p.durationTime.Hour);
@@ -137,7 +134,7 @@ void ExecManager::Save() const {
     PlayerPrefs::SetFloat(Key("totalTime"), p.totalTime);
     PlayerPrefs::SetFloat(Key("elapsedTime"), p.elapsedTime);
     PlayerPrefs::SetFloat(Key("duration"), p.duration);
-    PlayerPrefs::SetString(Key("isLoop"), p.isLoop ? kTrue : kFalse);
+    PlayerPrefs::SetString(Key("isLoop"), SaveManager::BoolText(p.isLoop));
 }
 
 void ExecManager::Load() {
@@ -172,14 +169,7 @@ void ExecManager::Load() {
 
 bool ExecManager::ReadBool(const char* field) const {
     const std::string key = Key(field);
-    const std::string text = engine::PlayerPrefs::GetString(key);
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    std::string word = first == std::string::npos ? "" : text.substr(first, last - first + 1);
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (word == "true") return true;
-    if (word == "false") return false;
-    throw DataError("save value \"" + key + "\" is not a bool: \"" + text + "\"");
+    return SaveManager::ParseBoolText(key, engine::PlayerPrefs::GetString(key));
 }
 
 namespace {

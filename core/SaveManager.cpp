@@ -39,13 +39,6 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
     return true;
 }
 
-bool ParseBool(const std::string& key, const std::string& text) {
-    const std::string_view word = TrimBlanks(text);
-    if (EqualsIgnoringCase(word, kTrueText)) return true;
-    if (EqualsIgnoringCase(word, kFalseText)) return false;
-    throw SaveDataError("save value " + Quoted(key) + " is not a bool: " + Quoted(text));
-}
-
 template <typename Number>
 Number ParseNumber(const std::string& key, const std::string& text, const char* kind) {
     Number value{};
@@ -78,6 +71,17 @@ std::vector<std::optional<T>> AllPresent(const std::vector<T>& values) {
 }
 
 }  // namespace
+
+const char* SaveManager::BoolText(bool value) {
+    return value ? kTrueText : kFalseText;
+}
+
+bool SaveManager::ParseBoolText(const std::string& key, const std::string& text) {
+    const std::string_view word = TrimBlanks(text);
+    if (EqualsIgnoringCase(word, kTrueText)) return true;
+    if (EqualsIgnoringCase(word, kFalseText)) return false;
+    throw SaveDataError("save value " + Quoted(key) + " is not a bool: " + Quoted(text));
+}
 
 SaveManager::SaveManager(const SaveManager& other)
     : engine::Cloneable<SaveManager, UniqueObject<SaveManager>>(other),
@@ -123,7 +127,7 @@ void SaveManager::Flush() {
 // --- single values ------------------------------------------------------------------------
 
 void SaveManager::Write(const std::string& name, bool value) {
-    if (CanWrite()) store().SetString(name, value ? kTrueText : kFalseText);
+    if (CanWrite()) store().SetString(name, BoolText(value));
 }
 
 void SaveManager::Write(const std::string& name, int value) {
@@ -151,7 +155,7 @@ void SaveManager::Write(const std::string& name, double value) {
 
 void SaveManager::Read(const std::string& name, bool& value) const {
     if (!store().HasKey(name)) engine::Debug::Log(kAbsentBoolLog + name);
-    value = ParseBool(name, store().GetString(name));
+    value = ParseBoolText(name, store().GetString(name));
 }
 
 void SaveManager::Read(const std::string& name, int& value) const {

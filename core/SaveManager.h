@@ -40,6 +40,13 @@ class SaveManager : public engine::Cloneable<SaveManager, UniqueObject<SaveManag
 
     bool HasKey(const std::string& name) const;
 
+    // The stored text of a bool ("True" / "False"), and back: read in any
+    // letter case, blanks around ignored. A text that is neither throws
+    // SaveDataError naming the key. For the few owners that write the store
+    // directly with the same encoding.
+    static const char* BoolText(bool value);
+    static bool ParseBoolText(const std::string& key, const std::string& text);
+
     void Write(const std::string& name, bool value);
     void Write(const std::string& name, int value);
     void Write(const std::string& name, float value);

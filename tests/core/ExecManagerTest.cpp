@@ -4,6 +4,7 @@
 
 #include "CoreScene.h"
 #include "core/DataError.h"
+#include "core/SaveDataError.h"
 #include "core/TimeManager.h"
 #include "engine/Clock.h"
 
@@ -149,7 +150,7 @@ TEST_F(ExecManagerTest, DamagedSavedFlagIsAnErrorAndChangesNothing) {
     exec->Save();
     store.SetString("SpawnerisLoop", "sometimes");
     ExecManager* again = Add<ExecManager>("Spawner");
-    EXPECT_THROW(again->Load(), DataError);
+    EXPECT_THROW(again->Load(), SaveDataError);
     EXPECT_FALSE(again->isInitialized);
 }
 
