@@ -1,4 +1,5 @@
 #include "core/CoreComponents.h"
+
 #include "core/Aspect.h"
 #include "core/ConstantParam.h"
 #include "core/DayManager.h"
