@@ -64,10 +64,11 @@ struct SoundData {
         "MAGICAL_CLOCK", "BELL",
     };
     static constexpr std::array<const char*, static_cast<int>(BGM::MAX)> kBGMNames = {"BGM1"};
+    static constexpr const char* kENVName = "ENV";
 
     std::array<std::string, static_cast<int>(BGM::MAX)> BGM_Tbl{kBGMNames[0]};
     std::array<std::string, static_cast<int>(SE::MAX)> SE_Tbl = DefaultSE();
-    std::array<std::string, 1> ENV_Tbl{"ENV"};
+    std::array<std::string, 1> ENV_Tbl{kENVName};
 
   private:
     static std::array<std::string, static_cast<int>(SE::MAX)> DefaultSE() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Voices.h"
+#include "core/SoundData.h"
 
 namespace soundgen {
 
@@ -193,24 +194,9 @@ const std::map<std::string, std::function<Wave()>>& recipes() {
 }  // namespace
 
 const std::vector<std::string>& EffectBank::names() {
-    static const std::vector<std::string> kNames = {
-        "BUTTON_OK",     "BUTTON_CANSEL",
-        "PAGE",          "GAKI_TAP",
-        "GAKI_VOICE",    "GAKI_BAD",
-        "CLEEN",         "NOTICE",
-        "PAGE_ZUKAN",    "OPEN_LETTER",
-        "GATYA_TAP",     "GATYA_COIN",
-        "GATYA_DROP",    "GATYA_GET",
-        "GATYA_NEW",     "MONEY",
-        "TELEPHON",      "CAT_TAP",
-        "CAT_VOICE",     "RAINBOW_GET",
-        "RAINBOW_USE",   "GACHAx11_WHITEOUT",
-        "INFOMATION",    "REWARD",
-        "BUY",           "TALK",
-        "VAMEL",         "GRATS",
-        "KUJI",          "GET_GRATS",
-        "MAGICAL_CLOCK", "BELL",
-    };
+    // The game's own sound table, so a clip can never be named otherwise.
+    static const std::vector<std::string> kNames(SoundData::kSENames.begin(),
+                                                 SoundData::kSENames.end());
     return kNames;
 }
 

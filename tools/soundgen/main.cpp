@@ -18,6 +18,7 @@
 #include "EffectBank.h"
 #include "OutputCache.h"
 #include "SummerTune.h"
+#include "core/SoundData.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ std::vector<Sound> allSounds() {
     for (const auto& name : soundgen::EffectBank::names()) {
         sounds.push_back({name, "SE", false, [name] { return soundgen::EffectBank::make(name); }});
     }
-    sounds.push_back({"BGM1", "BGM", true, soundgen::SummerTune::make});
-    sounds.push_back({"ENV", "ENV", true, soundgen::CicadaChorus::make});
+    sounds.push_back({SoundData::kBGMNames[0], "BGM", true, soundgen::SummerTune::make});
+    sounds.push_back({SoundData::kENVName, "ENV", true, soundgen::CicadaChorus::make});
     return sounds;
 }
 
