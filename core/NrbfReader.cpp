@@ -431,37 +431,52 @@ std::vector<std::optional<std::string>> NrbfReader::ReadStringArray(Bytes messag
     return values;
 }
 
+NrbfReader::ListMembers NrbfReader::ReadListMembers(const ClassRecord& list) {
+    if (list.id != rootId_)
+        Fail("the list is object " + std::to_string(list.id) + ", not the root");
+    Expect(RecordType::MemberReference, "_items of the list");
+    ListMembers members;
+    members.itemsId = in_.Int("the reference of _items");
+    members.size = in_.Int("_size of the list");
+    in_.Int("_version of the list");
+    return members;
+}
+
+std::int32_t NrbfReader::ReadListItemsId(const ListMembers& members) {
+    const std::int32_t arrayId = ReadObjectId("the object id of the list's items");
+    if (arrayId != members.itemsId) {
+        Fail("the list's items are object " + std::to_string(members.itemsId) + ", but array " +
+             std::to_string(arrayId) + " follows");
+    }
+    return arrayId;
+}
+
+void NrbfReader::ExpectListFits(const ListMembers& members, std::int32_t capacity) {
+    if (members.size < 0 || members.size > capacity) {
+        Fail("the list holds " + std::to_string(members.size) +
+             " items, but its array has room for " + std::to_string(capacity));
+    }
+}
+
 std::vector<std::int32_t> NrbfReader::ReadIntList(Bytes message) {
     NrbfReader r(message);
     r.ReadHeader();
     r.Expect(RecordType::SystemClassWithMembersAndTypes, "the root");
     const ClassRecord list = r.ReadClassRecord(RecordType::SystemClassWithMembersAndTypes,
                                                Nrbf::kIntListClass, Nrbf::kIntListMembers);
-    if (list.id != r.rootId_)
-        r.Fail("the list is object " + std::to_string(list.id) + ", not the root");
-    r.Expect(RecordType::MemberReference, "_items of the list");
-    const std::int32_t itemsId = r.in_.Int("the reference of _items");
-    const std::int32_t size = r.in_.Int("_size of the list");
-    r.in_.Int("_version of the list");
+    const ListMembers members = r.ReadListMembers(list);
 
     r.Expect(RecordType::ArraySinglePrimitive, "the items of the list");
-    const std::int32_t arrayId = r.ReadObjectId("the object id of the list's items");
-    if (arrayId != itemsId) {
-        r.Fail("the list's items are object " + std::to_string(itemsId) + ", but array " +
-               std::to_string(arrayId) + " follows");
-    }
+    r.ReadListItemsId(members);
     const std::int32_t capacity = r.ReadLength("the length of the list's items");
     const std::uint8_t primitive = r.in_.Byte("the element type of the list's items");
     if (primitive != static_cast<std::uint8_t>(PrimitiveType::Int32)) {
         r.Fail("the list's items hold primitive type " + std::to_string(primitive) +
                ", expected 8 (int)");
     }
-    if (size < 0 || size > capacity) {
-        r.Fail("the list holds " + std::to_string(size) + " items, but its array has room for " +
-               std::to_string(capacity));
-    }
+    r.ExpectListFits(members, capacity);
     std::vector<std::int32_t> slots = r.ReadInts(capacity, "the list's items");
-    slots.resize(static_cast<std::size_t>(size));
+    slots.resize(static_cast<std::size_t>(members.size));
     r.ExpectEnd();
     return slots;
 }
@@ -475,35 +490,23 @@ std::vector<SaveRecords::ITEM> NrbfReader::ReadItemList(Bytes message) {
     const ClassRecord list =
         r.ReadClassRecord(RecordType::SystemClassWithMembersAndTypes,
                           Nrbf::ItemListClass(r.lastLibraryName_), Nrbf::kItemListMembers);
-    if (list.id != r.rootId_)
-        r.Fail("the list is object " + std::to_string(list.id) + ", not the root");
-    r.Expect(RecordType::MemberReference, "_items of the list");
-    const std::int32_t itemsId = r.in_.Int("the reference of _items");
-    const std::int32_t size = r.in_.Int("_size of the list");
-    r.in_.Int("_version of the list");
+    const ListMembers members = r.ReadListMembers(list);
 
     r.Expect(RecordType::BinaryArray, "the items of the list");
-    const std::int32_t arrayId = r.ReadObjectId("the object id of the list's items");
-    if (arrayId != itemsId) {
-        r.Fail("the list's items are object " + std::to_string(itemsId) + ", but array " +
-               std::to_string(arrayId) + " follows");
-    }
+    const std::int32_t arrayId = r.ReadListItemsId(members);
     const std::int32_t capacity = r.ReadClassArrayHeader(arrayId, Nrbf::kItemClass);
-    if (size < 0 || size > capacity) {
-        r.Fail("the list holds " + std::to_string(size) + " items, but its array has room for " +
-               std::to_string(capacity));
-    }
+    r.ExpectListFits(members, capacity);
     // The shortest slot: a 0x01 record (9 bytes) and two ints.
     r.in_.Require(static_cast<std::size_t>(capacity), 17, "the list's items");
     std::vector<SaveRecords::ITEM> items;
-    items.reserve(static_cast<std::size_t>(size));
+    items.reserve(static_cast<std::size_t>(members.size));
     for (std::int32_t slot = 0; slot < capacity; ++slot) {
         const std::string what = Entry("item slot", static_cast<std::size_t>(slot));
         r.ReadObjectOf(Nrbf::kItemClass, Nrbf::kItemMembers, what);
         SaveRecords::ITEM item;
         item.id = r.in_.Int("the id of " + what);
         item.number = r.in_.Int("the number of " + what);
-        if (slot < size) items.push_back(item);
+        if (slot < members.size) items.push_back(item);
     }
     r.ExpectEnd();
     return items;

@@ -60,6 +60,17 @@ class NrbfReader {
     void ReadRootId(std::string_view what);
     std::int32_t ReadLength(std::string_view what);
 
+    // A generic list's members after its class record: the reference of
+    // _items and _size (_version is read and ignored).
+    struct ListMembers {
+        std::int32_t itemsId = 0;
+        std::int32_t size = 0;
+    };
+    ListMembers ReadListMembers(const ClassRecord& list);
+    // The object id of the list's items array, which must be the one _items names.
+    std::int32_t ReadListItemsId(const ListMembers& members);
+    void ExpectListFits(const ListMembers& members, std::int32_t capacity);
+
     // A 0x04 or 0x05 record after its tag, checked against the expected class.
     ClassRecord ReadClassRecord(Nrbf::RecordType type, std::string_view className,
                                 std::span<const Nrbf::MemberInfo> members);
