@@ -32,7 +32,7 @@ void ExecManager::InitParam(int size) {
 }
 
 void ExecManager::SetParam(int id, TIME duration, TIME activate, bool loop) {
-    Param& preset = const_cast<Param&>(Preset(id));
+    Param& preset = Preset(id);
     preset.durationTime = duration;
     preset.activateTime = activate;
     preset.isLoop = loop;
@@ -105,7 +105,7 @@ void ExecManager::Fire(Mode mode) {
     if (p.totalTime <= 0.0f) Finish();
 }
 
-const ExecManager::Param& ExecManager::Preset(int id) const {
+ExecManager::Param& ExecManager::Preset(int id) {
     if (id < 0 || id >= static_cast<int>(paramList.size())) {
         throw DataError("ExecManager " + gameObject()->name() + ": no preset " +
                         std::to_string(id));

@@ -70,7 +70,7 @@ class ExecManager : public engine::Cloneable<ExecManager, engine::Component> {
     enum class Mode { Live, CatchUp };
 
     void Fire(Mode mode);
-    const Param& Preset(int id) const;
+    Param& Preset(int id);
     std::string Key(const char* field) const;
     bool ReadBool(const char* field) const;
 
