@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "visitors/CharacterManager.h"
+#include "visitors/StoryManager.h"
 
 namespace {
 
@@ -108,8 +109,15 @@ void DayManager::SetNextDay() {
     isNightEvent = false;
     time = 0;
     AddDay();
+    StoryManager* stories = StoryManager::FindInstance();
+    if (stories) {
+        stories->ResetIsTodayCharaStoryEvent();
+        stories->FixStory();
+    }
     // Characters queued by the day's conversations join.
     if (CharacterManager* roster = CharacterManager::FindInstance()) roster->AddCharacter();
+    // PlaceManager.AddPlace and the seen marks of the last outing's
+    // conversations (OdekakeManager.storyEventParam) come here.
 }
 
 void DayManager::AddDay() {
@@ -129,6 +137,8 @@ void DayManager::SetDay(int n) {
     day = n;
     isNightEvent = false;
     time = 0;
+    if (StoryManager* stories = StoryManager::FindInstance())
+        stories->ResetIsTodayCharaStoryEvent();
     ShowDay(day);
     DispNeedle();
 }

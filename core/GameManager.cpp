@@ -23,6 +23,7 @@
 #include "ui/MenuStatusManager.h"
 #include "ui/ViewObserver_Top.h"
 #include "visitors/CharacterManager.h"
+#include "visitors/StoryManager.h"
 #include "visitors/Uncle_Aunt.h"
 #include "visitors/coinManager.h"
 
@@ -77,7 +78,8 @@ void GameManager::AllLoad() {
     // CollectionManager.Load, ItemManager.Load and PlaceManager.Load come
     // here, in this order.
     LoadExecutors();
-    // Then, in this order: StoryManager.Load, OdekakeResultManager.LoadData,
+    if (StoryManager* stories = StoryManager::FindInstance()) stories->Load();
+    // Then, in this order: OdekakeResultManager.LoadData,
     // OdekakeManager.Load, OdekakeResultManager.LoadInit, BoxGacha.Load,
     // KujiManager.Load.
     if (Uncle_Aunt* counter = Uncle_AuntScript.get()) counter->SetCommentButton();
@@ -115,7 +117,8 @@ void GameManager::AllSave() {
     for (const auto& executor : execManagerScript) {
         if (executor) executor->Save();
     }
-    // Then, in this order: StoryManager.Save, OdekakeManager.Save,
+    if (StoryManager* stories = StoryManager::FindInstance()) stories->Save();
+    // Then, in this order: OdekakeManager.Save,
     // OdekakeResultManager.Save, BoxGacha.Save, KujiManager.Save.
     save.Write(kLastSaveKey, true);
     save.Flush();

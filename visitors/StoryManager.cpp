@@ -572,6 +572,8 @@ void StoryManager::ReadFlags(int c) {
 void StoryManager::StartStory(int c, int storyId) {
     engine::Debug::Log("ストーリー開始 " + Num(c) + " : " + Num(storyId));
     currentLine = 0;
+    storyCharaId = c;
+    this->storyId = storyId;
     scenariosList = {};
     CharacterManager* roster = Roster();
     if (c >= 0 && c < static_cast<int>(data().sheets.size())) {
@@ -620,7 +622,10 @@ void StoryManager::SetNextLine() {
     ++currentLine;
     lastUpdateCharacter = 0;
     timeCount = 0;
-    if (Screen* scr = screen()) scr->SetMessage("");
+    if (Screen* scr = screen()) {
+        scr->BeginLine(currentText);
+        scr->SetMessage("");
+    }
 }
 
 bool StoryManager::IsLineComplete() const {

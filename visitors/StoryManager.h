@@ -59,6 +59,8 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
         virtual bool IsCaptureShown() const { return false; }
         virtual void SetFace(const std::string& face, const std::string& talker,
                              bool isFirstLine) = 0;
+        // A new line starts; its whole text, before any letter is shown.
+        virtual void BeginLine(const std::string& fullText) { (void)fullText; }
         virtual void SetMessage(const std::string& text) = 0;
         virtual void ShowNextArrow(bool shown) = 0;
         virtual void ShowCloseButton() = 0;
@@ -149,6 +151,9 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     std::function<void()> onFirstStart;
 
     ScenariosList scenariosList;
+    // The conversation last started.
+    int storyCharaId = -1;
+    int storyId = -1;
     int currentLine = 0;
     std::string currentText;
     int lastUpdateCharacter = -1;
