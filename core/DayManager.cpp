@@ -5,7 +5,10 @@
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/Hooks.h"
+#include "core/Participants.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/Clock.h"
@@ -16,8 +19,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "visitors/CharacterManager.h"
-#include "visitors/StoryManager.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ void DayManager::Update() {
     // The clock stops at the day's end, and the night waits there for an
     // idle scene.
     time = baseDayTime;
-    const CharacterManager* roster = CharacterManager::FindInstance();
-    if (roster && !roster->IsTap()) return;
+    if (!Hooks::sceneIdle()) return;
     if (IsShown(informationCanvasObj.get())) return;
     isNightEvent = true;
 }
@@ -109,15 +109,8 @@ void DayManager::SetNextDay() {
     isNightEvent = false;
     time = 0;
     AddDay();
-    StoryManager* stories = StoryManager::FindInstance();
-    if (stories) {
-        stories->ResetIsTodayCharaStoryEvent();
-        stories->FixStory();
-    }
-    // Characters queued by the day's conversations join.
-    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->AddCharacter();
-    // PlaceManager.AddPlace and the seen marks of the last outing's
-    // conversations (OdekakeManager.storyEventParam) come here.
+    // The characters and places queued by the day's conversations join.
+    Participants::Run(Participants::Phase::DayChange);
 }
 
 void DayManager::AddDay() {
@@ -131,14 +124,14 @@ void DayManager::AddDay() {
         loopCount = std::min(loopCount + 1, kLoopCountMax);
     }
     ShowDay(day);
+    Participants::Run(Participants::Phase::NewDay);
 }
 
 void DayManager::SetDay(int n) {
     day = n;
     isNightEvent = false;
     time = 0;
-    if (StoryManager* stories = StoryManager::FindInstance())
-        stories->ResetIsTodayCharaStoryEvent();
+    GameEvents::daySet.Raise();
     ShowDay(day);
     DispNeedle();
 }

@@ -5,6 +5,7 @@
 #include "core/DataError.h"
 #include "core/DayManager.h"
 #include "core/Entity_PlaceParam.h"
+#include "core/GameEvents.h"
 #include "core/LocalizeManager.h"
 #include "core/RandomEntry.h"
 #include "core/SaveDataError.h"
@@ -60,6 +61,10 @@ CharacterManager* Roster() {
 }  // namespace
 
 // ---- tables -------------------------------------------------------------------
+
+void StoryManager::OnEnable() {
+    daySetWatch = GameEvents::daySet.Subscribe([this] { ResetIsTodayCharaStoryEvent(); });
+}
 
 void StoryManager::OnAwake() {
     if (engine::Debug::isDebugBuild()) {
@@ -441,6 +446,11 @@ void StoryManager::QueueCharacters(const Param& p) {
         const int id = roster.GetCharaId(name);
         if (id != -1) roster.AddCharacterList(id);
     }
+}
+
+void StoryManager::OnDayChange() {
+    ResetIsTodayCharaStoryEvent();
+    FixStory();
 }
 
 void StoryManager::FixStory() {

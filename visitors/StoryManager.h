@@ -18,6 +18,7 @@
 #include "core/Entity_StoryData.h"
 #include "core/Entity_StoryEventParam.h"
 #include "core/Entity_StoryTitleTable.h"
+#include "core/Signal.h"
 #include "core/UniqueObject.h"
 #include "engine/Cloneable.h"
 #include "engine/Component.h"
@@ -43,12 +44,12 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     // What the outing side knows and does; it plugs in when it exists.
     // Unplugged, no outing event has happened yet and places stay as they are.
     struct OutingLink {
-        std::function<bool(int odekakeEventId)> isOdekakeEventDone;
-        std::function<bool(int nightOmoideEventId)> isNightOmoideDone;
+        std::function<bool(int odekakeEventId)> isOdekakeEventDone = nullptr;
+        std::function<bool(int nightOmoideEventId)> isNightOmoideDone = nullptr;
         // The conversation list of the outing being planned.
-        std::function<std::vector<int>()> stockedStories;
-        std::function<void(int placeId)> addPlaceList;
-        std::function<bool(int placeId)> isVisitable;
+        std::function<std::vector<int>()> stockedStories = nullptr;
+        std::function<void(int placeId)> addPlaceList = nullptr;
+        std::function<bool(int placeId)> isVisitable = nullptr;
     };
 
     // The story screen as the line engine drives it.
@@ -111,6 +112,8 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     std::vector<int> SearchStoryEvent_tutorial();
     int GetStoryParamFromID(int r);
     void FixStory();
+    // The day changed: today's marks go and missing rewards are repaired.
+    void OnDayChange();
 
     void Save();
     void Load();
@@ -165,6 +168,7 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
 
   protected:
     void OnAwake() override;
+    void OnEnable() override;
     void Update() override;
 
   private:
@@ -194,6 +198,7 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     mutable std::vector<SheetRuns> sheetRuns;
     mutable bool runsBuilt = false;
     OutingLink outing;
+    Signal::Subscription daySetWatch;
     mutable engine::Ref<Screen> screen_;
     mutable bool screenSearched = false;
     bool firstStart = false;
