@@ -60,6 +60,11 @@ CharacterManager* Roster() {
 
 }  // namespace
 
+StoryManager::OutingLink& StoryManager::outing() {
+    static OutingLink link;
+    return link;
+}
+
 // ---- tables -------------------------------------------------------------------
 
 void StoryManager::OnEnable() {
@@ -287,12 +292,12 @@ bool StoryManager::NeedsMet(const Param& p) const {
 
 bool StoryManager::NoonDone(const Param& p) const {
     if (p.NEED_OMOIDE_EVENT_ID_NOON == -1) return true;
-    return outing.isOdekakeEventDone && outing.isOdekakeEventDone(p.NEED_OMOIDE_EVENT_ID_NOON);
+    return outing().isOdekakeEventDone && outing().isOdekakeEventDone(p.NEED_OMOIDE_EVENT_ID_NOON);
 }
 
 bool StoryManager::NightDone(const Param& p) const {
     if (p.NEED_OMOIDE_EVENT_ID_NIGHT == -1) return true;
-    return outing.isNightOmoideDone && outing.isNightOmoideDone(p.NEED_OMOIDE_EVENT_ID_NIGHT);
+    return outing().isNightOmoideDone && outing().isNightOmoideDone(p.NEED_OMOIDE_EVENT_ID_NIGHT);
 }
 
 // ---- queries ------------------------------------------------------------------------
@@ -327,8 +332,8 @@ std::optional<std::string> StoryManager::GetPlaceFromCollectionID(int id) const 
 }
 
 bool StoryManager::AlreadyStockStory(const std::string& name, int storyId) const {
-    if (!outing.stockedStories) return false;
-    for (int e : outing.stockedStories()) {
+    if (!outing().stockedStories) return false;
+    for (int e : outing().stockedStories()) {
         if (IsEvent(e) && Event(e).CHARA == name && Event(e).STORY_ID == storyId) return true;
     }
     return false;
@@ -433,10 +438,10 @@ void StoryManager::AddFriendPointIfLast(int c, const Param& p) {
 }
 
 void StoryManager::OpenPlaces(const Param& p) {
-    if (!outing.addPlaceList) return;
+    if (!outing().addPlaceList) return;
     for (const std::string& name : p.ADD_PLACE) {
         const int id = PlaceId(name);
-        if (id != -1) outing.addPlaceList(id);
+        if (id != -1) outing().addPlaceList(id);
     }
 }
 
@@ -459,10 +464,10 @@ void StoryManager::FixStory() {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const Param& p = rows[r];
         if (p.STORY_ID == 0 || !IsGet(r)) continue;
-        if (outing.addPlaceList && outing.isVisitable) {
+        if (outing().addPlaceList && outing().isVisitable) {
             for (const std::string& name : p.ADD_PLACE) {
                 const int id = PlaceId(name);
-                if (id != -1 && !outing.isVisitable(id)) outing.addPlaceList(id);
+                if (id != -1 && !outing().isVisitable(id)) outing().addPlaceList(id);
             }
         }
         for (const std::string& name : p.ADD_CHARA) {

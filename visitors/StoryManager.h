@@ -139,7 +139,8 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     bool IsEvent(int e) const;
     // The speaker's character row, -1 when it names no named character.
     int SpeakerOf(int e) const;
-    void SetOutingLink(OutingLink link) { outing = std::move(link); }
+    // The outing side plugs in when it registers; shared by every scene.
+    static void SetOutingLink(OutingLink link) { outing() = std::move(link); }
     void SetScreen(Screen* screen) {
         screen_ = screen;
         screenSearched = true;
@@ -197,7 +198,7 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     mutable std::shared_ptr<const Entity_StoryTitleTable> storyTitles;
     mutable std::vector<SheetRuns> sheetRuns;
     mutable bool runsBuilt = false;
-    OutingLink outing;
+    static OutingLink& outing();
     Signal::Subscription daySetWatch;
     mutable engine::Ref<Screen> screen_;
     mutable bool screenSearched = false;

@@ -44,7 +44,10 @@ class StoryManagerTest : public ShopScene {
         listener = engine::Debug::AddListener(
             [this](engine::LogType, const std::string& line) { logLines.push_back(line); });
     }
-    ~StoryManagerTest() override { engine::Debug::RemoveListener(listener); }
+    ~StoryManagerTest() override {
+        engine::Debug::RemoveListener(listener);
+        StoryManager::SetOutingLink({});
+    }
 
     bool Said(const std::string& line) const {
         return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
