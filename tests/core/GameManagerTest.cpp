@@ -393,19 +393,6 @@ TEST_F(GameManagerOrder, TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorial) {
 
 // ---- what the frame asks of the layers above -----------------------------------
 
-// Plugs a slot for one test and puts back what was there.
-template <class Signature>
-class PlugFor {
-  public:
-    PlugFor(Slot<Signature>& slot, typename Slot<Signature>::Function answer)
-        : slot_(slot), before_(slot.Plug(std::move(answer))) {}
-    ~PlugFor() { slot_.Plug(std::move(before_)); }
-
-  private:
-    Slot<Signature>& slot_;
-    typename Slot<Signature>::Function before_;
-};
-
 TEST_F(GameManagerTest, AnUnfinishedResultsRewardsAreTakenBackOnlyFromAForegroundSave) {
     PlugFor<bool()> results(Hooks::resultEnd, [] { return false; });
     for (bool background : {false, true}) {
