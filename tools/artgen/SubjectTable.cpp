@@ -1,0 +1,72 @@
+#include "SubjectTable.h"
+
+#include <set>
+
+#include "core/DataError.h"
+#include "core/TsvTable.h"
+
+namespace artgen {
+
+namespace {
+
+std::optional<Color> colourCell(const TsvTable& table, const TsvRow& row, const char* column) {
+    std::optional<std::string> text = row.OptionalString(column);
+    if (!text || text->empty()) return std::nullopt;
+    try {
+        return Color::hex(*text);
+    } catch (const std::exception&) {
+        throw DataError(table.Source() + ":" + std::to_string(row.LineNumber()) + ": " + column +
+                        " \"" + *text + "\" is not a #RRGGBB colour");
+    }
+}
+
+}  // namespace
+
+SubjectTable SubjectTable::load(const std::filesystem::path& file) {
+    TsvTable table = TsvTable::Load(file);
+    for (const char* column : {"NAME", "SUBJECT"}) {
+        bool found = false;
+        for (const auto& name : table.Columns()) found = found || name == column;
+        if (!found) throw DataError(file.string() + ": no column " + column);
+    }
+    bool icons = false;
+    for (const auto& name : table.Columns()) icons = icons || name == "SIZE";
+    SubjectTable subjects;
+    subjects.file_ = file.string();
+    std::set<std::string> names;
+    const ThingPainter& painter = ThingPainter::instance();
+    for (int i = 0; i < table.RowCount(); ++i) {
+        TsvRow cells = table.Row(i);
+        Row row;
+        row.line = cells.LineNumber();
+        row.name = cells.String("NAME");
+        row.subject = cells.String("SUBJECT");
+        if (row.name.empty()) continue;
+        std::string where = file.string() + ":" + std::to_string(row.line) + ": ";
+        if (!names.insert(row.name).second) throw DataError(where + row.name + " is given twice");
+        if (!row.subject.empty() && row.subject != "photo" && !painter.knows(row.subject)) {
+            throw DataError(where + "no subject \"" + row.subject + "\" to draw for " + row.name);
+        }
+        row.tint.color = colourCell(table, cells, "COLOR");
+        row.tint.accent = colourCell(table, cells, "ACCENT");
+        if (icons) {
+            row.back = colourCell(table, cells, "BACK");
+            row.size = cells.Int("SIZE");
+            if (row.size < 8 || row.size > 512) {
+                throw DataError(where + "SIZE " + std::to_string(row.size) +
+                                " is not between 8 and 512");
+            }
+        }
+        subjects.rows_.push_back(std::move(row));
+    }
+    return subjects;
+}
+
+const SubjectTable::Row* SubjectTable::find(const std::string& name) const {
+    for (const Row& row : rows_) {
+        if (row.name == name) return row.subject.empty() ? nullptr : &row;
+    }
+    return nullptr;
+}
+
+}  // namespace artgen
