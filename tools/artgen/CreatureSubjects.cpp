@@ -35,19 +35,23 @@ void insectLegs(Pen& p, const Color& color, double cx, List<XY> hips, double rea
 void crab(Pen& p, const Color& shell, bool swimmer) {
     Canvas& c = p.c;
     p.shadow(50, 88, 38);
-    // Walking legs; a swimming crab's last pair ends in paddles.
+    // Walking legs fanned out and bent at the knee; a swimming crab's last
+    // pair ends in paddles.
     for (int i = 0; i < 4; ++i) {
         for (double side : {-1.0, 1.0}) {
-            double y = 56 + i * 6;
-            c.moveTo(50 + side * 18, y);
-            c.lineTo(50 + side * (32 + i * 2), y - 8 + i * 2);
-            c.lineTo(50 + side * (40 + i), y + 10 + i * 3);
+            double a = -0.45 + i * 0.38, hipY = 52 + i * 4;
+            double kx = 50 + side * (18 + std::cos(a) * 16), ky = hipY + std::sin(a) * 16;
+            c.moveTo(50 + side * 16, hipY);
+            c.lineTo(kx, ky);
+            c.lineTo(kx + side * std::cos(a + 1.1) * 13, ky + std::sin(a + 1.1) * 13);
         }
     }
     strokeRod(p, shell.darker(0.1), 3.2);
     if (swimmer) {
         for (double side : {-1.0, 1.0}) {
-            c.ellipse(50 + side * 42, 84, 6, 3.5);
+            double a = -0.45 + 3 * 0.38;
+            double kx = 50 + side * (18 + std::cos(a) * 16), ky = 64 + std::sin(a) * 16;
+            c.ellipse(kx + side * std::cos(a + 1.1) * 13, ky + std::sin(a + 1.1) * 13, 4.5, 3);
             p.body(shell.darker(0.1));
         }
     }
@@ -91,28 +95,36 @@ void addCreatureSubjects(ThingPainter& painter) {
     painter.add("rhino_beetle", [](Pen& p, const Tint& t) {
         Canvas& c = p.c;
         Color shell = t.main("#6B3A22");
-        p.shadow(50, 92, 30);
-        insectLegs(p, shell.darker(0.3), 50, {{12, 42}, {14, 56}, {14, 68}}, 20);
-        // The long forked horn of the head.
-        c.moveTo(46, 30);
-        c.curveTo(44, 18, 46, 12, 44, 6);
-        c.lineTo(50, 10);
-        c.lineTo(56, 6);
-        c.curveTo(54, 12, 56, 18, 54, 30);
-        c.closePath();
-        p.body(shell.darker(0.15));
-        c.ellipse(50, 36, 15, 10);
-        p.body(shell.darker(0.1));
-        c.moveTo(50, 30);
-        c.lineTo(50, 22);
-        strokeRod(p, shell.darker(0.1), 3);
-        c.ellipse(50, 64, 20, 26);
+        p.shadow(50, 90, 38);
+        // Seen from the side: three legs, the round back, the great curved horn.
+        for (auto [x, dx] : List<XY>{{34, -8}, {50, 2}, {64, 10}}) {
+            c.moveTo(x, 66);
+            c.lineTo(x + dx * 0.6, 78);
+            c.lineTo(x + dx, 88);
+        }
+        strokeRod(p, shell.darker(0.35), 2.6);
+        shape::blob(c, {{22, 60}, {30, 44}, {50, 38}, {68, 44}, {74, 58}, {66, 70}, {42, 72},
+                        {26, 70}});
         p.body(shell);
-        c.moveTo(50, 40);
-        c.lineTo(50, 90);
+        c.moveTo(44, 40);
+        c.curveTo(48, 50, 48, 62, 42, 71);
         c.stroke(lineFor(shell), p.line);
-        p.shine(42, 56, 4, 10, 0.4);
-        p.shine(45, 34, 4, 2, 0.4);
+        c.ellipse(76, 56, 10, 9);
+        p.body(shell.darker(0.12));
+        c.moveTo(74, 47);
+        c.curveTo(72, 40, 68, 38, 66, 40);
+        strokeRod(p, shell.darker(0.15), 2.6);
+        c.moveTo(80, 62);
+        c.curveTo(92, 56, 94, 36, 86, 18);
+        c.moveTo(86, 18);
+        c.lineTo(80, 12);
+        c.moveTo(86, 18);
+        c.lineTo(92, 12);
+        strokeRod(p, shell.darker(0.2), 5);
+        c.circle(81, 58, 1.6);
+        c.fill(kInk);
+        p.shine(40, 46, 10, 3, 0.45);
+        p.shine(74, 52, 3, 1.5, 0.4);
     });
 
     painter.add("stag_beetle", [](Pen& p, const Tint& t) {
@@ -152,40 +164,46 @@ void addCreatureSubjects(ThingPainter& painter) {
     painter.add("cicada", [](Pen& p, const Tint& t) {
         Canvas& c = p.c;
         Color body = t.main("#4A3E30"), wing = t.second("#A8683A");
-        p.shadow(50, 94, 24);
-        // Opaque brown wings folded like a roof over the back.
+        p.shadow(50, 94, 22);
+        // Long opaque brown wings folded like a roof, well past the body.
         for (double side : {-1.0, 1.0}) {
-            shape::blob(c, {{50 + side * 4, 34}, {50 + side * 20, 42}, {50 + side * 22, 70},
-                            {50 + side * 12, 94}, {50 + side * 2, 82}, {50 + side * 2, 50}});
+            shape::blob(c, {{50 + side * 3, 34}, {50 + side * 16, 38}, {50 + side * 21, 62},
+                            {50 + side * 14, 92}, {50 + side * 6, 96}, {50 + side * 1, 80},
+                            {50 + side * 1, 46}});
             p.body(wing);
-            for (double k : {0.3, 0.55, 0.8}) {
-                c.moveTo(50 + side * 6, 40);
-                c.curveTo(50 + side * 18 * k + side * 4, 55, 50 + side * 18 * k, 70,
-                          50 + side * 14 * k, 88);
+            c.moveTo(50 + side * 8, 38);
+            c.curveTo(50 + side * 16, 52, 50 + side * 16, 72, 50 + side * 10, 90);
+            c.moveTo(50 + side * 12, 58);
+            c.lineTo(50 + side * 19, 62);
+            c.moveTo(50 + side * 11, 72);
+            c.lineTo(50 + side * 18, 76);
+            c.stroke(wing.darker(0.35).withAlpha(0.8), 1);
+            for (auto [x, y] : List<XY>{{12, 50}, {8, 66}, {14, 82}}) {
+                c.circle(50 + side * x, y, 1.6);
+                c.fill(wing.darker(0.3).withAlpha(0.7));
             }
-            c.stroke(wing.darker(0.3).withAlpha(0.8), 0.9);
         }
-        // Head wider than the body, with eyes on its sides.
-        c.roundRect(30, 16, 40, 14, 7);
+        // A broad head with its eyes standing out on both sides.
+        shape::blob(c, {{30, 22}, {50, 16}, {70, 22}, {66, 30}, {50, 32}, {34, 30}});
         p.body(body);
         for (double side : {-1.0, 1.0}) {
-            c.circle(50 + side * 19, 21, 5.5);
-            p.body(hex("#8A6A4A"));
-            p.shine(50 + side * 19 - 1.5, 19.5, 1.5, 1, 0.8);
+            c.circle(50 + side * 21, 24, 5.5);
+            p.body(hex("#7A6248"));
+            p.shine(50 + side * 21 - 1.5, 22.5, 1.5, 1, 0.8);
         }
-        shape::blob(c, {{34, 30}, {66, 30}, {62, 42}, {50, 46}, {38, 42}});
+        shape::blob(c, {{34, 32}, {66, 32}, {62, 42}, {50, 46}, {38, 42}});
         p.body(body.lighter(0.1));
-        c.moveTo(42, 34);
+        c.moveTo(42, 35);
         c.lineTo(46, 40);
-        c.lineTo(50, 35);
+        c.lineTo(50, 36);
         c.lineTo(54, 40);
-        c.lineTo(58, 34);
-        c.stroke(hex("#C8A070"), 1.4);
+        c.lineTo(58, 35);
+        c.stroke(body.lighter(0.35), 1.2);
         // Its song.
         for (double side : {-1.0, 1.0}) {
             for (int i = 0; i < 3; ++i) {
                 double a = -0.6 + i * 0.6;
-                double cx = 50 + side * 30, cy = 22;
+                double cx = 50 + side * 30, cy = 24;
                 c.moveTo(cx + side * std::cos(a) * 6, cy + std::sin(a) * 6);
                 c.lineTo(cx + side * std::cos(a) * 12, cy + std::sin(a) * 12);
             }

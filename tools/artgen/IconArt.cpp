@@ -35,7 +35,7 @@ void IconArt::addTo(Catalog& catalog) const {
         job.recipe = "icon " + row.subject + " " + row.tint.recipe() + " " +
                      (row.back ? row.back->text() : "-");
         job.sheet = "icons";
-        job.caption = row.name;
+        job.caption = row.note.empty() ? row.name : row.note;
         job.paint = [&text, row](Canvas& canvas) { paintIcon(canvas, text, row); };
         catalog.add(std::move(job));
     }

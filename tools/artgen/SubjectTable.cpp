@@ -29,8 +29,11 @@ SubjectTable SubjectTable::load(const std::filesystem::path& file) {
         for (const auto& name : table.Columns()) found = found || name == column;
         if (!found) throw DataError(file.string() + ": no column " + column);
     }
-    bool icons = false;
-    for (const auto& name : table.Columns()) icons = icons || name == "SIZE";
+    bool icons = false, notes = false;
+    for (const auto& name : table.Columns()) {
+        icons = icons || name == "SIZE";
+        notes = notes || name == "NOTE";
+    }
     SubjectTable subjects;
     subjects.file_ = file.string();
     std::set<std::string> names;
@@ -41,6 +44,7 @@ SubjectTable SubjectTable::load(const std::filesystem::path& file) {
         row.line = cells.LineNumber();
         row.name = cells.String("NAME");
         row.subject = cells.String("SUBJECT");
+        if (notes) row.note = cells.String("NOTE");
         if (row.name.empty()) continue;
         std::string where = file.string() + ":" + std::to_string(row.line) + ": ";
         if (!names.insert(row.name).second) throw DataError(where + row.name + " is given twice");

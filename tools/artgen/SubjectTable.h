@@ -19,6 +19,7 @@ class SubjectTable {
     struct Row {
         std::string name;
         std::string subject;
+        std::string note;  // the designer's words
         Tint tint;
         int size = 0;               // icons only
         std::optional<Color> back;  // icons only: no badge when absent

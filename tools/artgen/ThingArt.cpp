@@ -51,8 +51,8 @@ void paintCard(Canvas& canvas, const ArtContext& context, const SubjectTable::Ro
     canvas.fillVertical(pad, style.back.lighter(0.5), w - pad, style.back);
     canvas.roundRect(pad, pad, w - 2 * pad, w - 2 * pad, r);
     canvas.stroke(style.edge, std::max(1.5, w * 0.035));
-    ThingPainter::instance().paint(canvas, context.text, row.subject, row.tint, w * 0.13, w * 0.12,
-                                   w * 0.74);
+    ThingPainter::instance().paint(canvas, context.text, row.subject, row.tint, w * 0.1, w * 0.09,
+                                   w * 0.8);
     if (key) {
         MangaMarks::sparkle(canvas, w * 0.8, w * 0.2, w * 0.08, Color::hex("#FFD45C"));
         MangaMarks::sparkle(canvas, w * 0.2, w * 0.78, w * 0.06, Color::hex("#FFD45C"));

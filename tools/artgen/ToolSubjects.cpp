@@ -351,9 +351,16 @@ void addToolSubjects(ThingPainter& painter) {
         Canvas& c = p.c;
         Color frame = t.main("#4AA3D8"), strap = t.second("#2A3040");
         p.shadow(50, 82, 40);
-        c.moveTo(8, 56);
-        c.curveTo(20, 86, 80, 86, 92, 56);
-        rod(p, strap, 5);
+        // The strap goes round the back of the head.
+        c.moveTo(10, 46);
+        c.curveTo(2, 62, 14, 70, 24, 66);
+        c.moveTo(90, 46);
+        c.curveTo(98, 62, 86, 70, 76, 66);
+        c.moveTo(8, 50);
+        c.lineTo(20, 50);
+        c.moveTo(92, 50);
+        c.lineTo(80, 50);
+        rod(p, strap, 4);
         for (double x : {32.0, 68.0}) {
             c.ellipse(x, 50, 17, 13);
             p.body(frame);
@@ -440,31 +447,37 @@ void addToolSubjects(ThingPainter& painter) {
 
     painter.add("crab_bucket", [](Pen& p, const Tint& t) {
         Canvas& c = p.c;
-        Color bucket = t.main("#4AA3D8");
+        Color bucket = t.main("#4AA3D8"), crab = hex("#E2603A");
         p.shadow(50, 92, 30);
         c.newPath();
-        c.arc(50, 40, 30, M_PI * 1.05, M_PI * 1.95);
+        c.arc(50, 42, 30, M_PI * 1.05, M_PI * 1.95);
         rod(p, hex("#F2C84B"), 3);
-        // A crab climbing out.
-        for (double side : {-1.0, 1.0}) {
-            c.moveTo(50 + side * 6, 40);
-            c.curveTo(50 + side * 10, 30, 50 + side * 14, 28, 50 + side * 16, 24);
-            rod(p, hex("#E2603A"), 3);
-            c.ellipse(50 + side * 17, 21, 5, 4);
-            p.body(hex("#E2603A"));
-        }
-        c.ellipse(50, 42, 11, 7);
-        p.body(hex("#E2603A"));
-        for (double side : {-1.0, 1.0}) {
-            c.circle(50 + side * 4, 36, 2);
-            p.flat(kWhite);
-        }
         c.polygon({{20, 42}, {80, 42}, {72, 90}, {28, 90}});
         p.body(bucket);
         c.ellipse(50, 42, 30, 6);
         p.body(bucket.lighter(0.2));
         c.ellipse(50, 42, 26, 4);
         c.fill(hex("#7FC3E8"));
+        // A crab climbing out over the rim, claws up.
+        for (double side : {-1.0, 1.0}) {
+            c.moveTo(50 + side * 8, 40);
+            c.lineTo(50 + side * 16, 46);
+            c.lineTo(50 + side * 20, 54);
+            rod(p, crab, 2.4);
+            c.moveTo(50 + side * 7, 34);
+            c.curveTo(50 + side * 12, 26, 50 + side * 16, 24, 50 + side * 18, 20);
+            rod(p, crab, 3);
+            shape::blob(c, {{50 + side * 14, 20}, {50 + side * 16, 12}, {50 + side * 22, 10},
+                            {50 + side * 24, 16}, {50 + side * 20, 18}, {50 + side * 22, 22},
+                            {50 + side * 18, 24}});
+            p.body(crab);
+        }
+        c.ellipse(50, 36, 11, 7);
+        p.body(crab);
+        for (double side : {-1.0, 1.0}) {
+            c.circle(50 + side * 4, 30, 2.2);
+            p.flat(hex("#2A2024"));
+        }
         c.moveTo(24, 56);
         c.lineTo(76, 56);
         c.stroke(bucket.lighter(0.4), 2);
