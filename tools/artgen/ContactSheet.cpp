@@ -66,12 +66,12 @@ void ContactSheet::writeFamilies(const std::vector<PictureJob>& jobs,
             double x = static_cast<double>(k % kFamilyColumns) * kFamilyCell;
             double y = static_cast<double>(k / kFamilyColumns) * (kFamilyCell + kFamilyLabel);
             drawPicture(sheet, job, x, y, kFamilyThumb);
-            for (auto [text, line, size] : {std::tuple{job.name, 0, 13.0},
-                                            std::tuple{job.caption, 1, 16.0}}) {
+            for (auto [text, line, size] :
+                 {std::tuple{job.name, 0, 13.0}, std::tuple{job.caption, 1, 16.0}}) {
                 double fit = size;
                 while (fit > 7 && font_.measure(sheet, text, fit) > kFamilyCell - 6) fit -= 0.5;
-                font_.draw(sheet, text, x + kFamilyCell / 2.0, y + kFamilyCell + 2 + line * 20,
-                           fit, Color::hex(line ? "#4A3A30" : "#8A7A70"), TextFont::Align::Center);
+                font_.draw(sheet, text, x + kFamilyCell / 2.0, y + kFamilyCell + 2 + line * 20, fit,
+                           Color::hex(line ? "#4A3A30" : "#8A7A70"), TextFont::Align::Center);
             }
         }
         sheet.writePng(root_ / file);

@@ -61,16 +61,21 @@ void crab(Pen& p, const Color& shell, bool swimmer) {
         c.lineTo(50 + side * 26, 36);
         strokeRod(p, shell, 4);
         double x = 50 + side * 28;
-        shape::blob(c, {{x - side * 6, 36}, {x - side * 2, 22}, {x + side * 6, 18},
-                        {x + side * 8, 28}, {x + side * 2, 32}, {x + side * 6, 36}, {x, 40}});
+        shape::blob(c, {{x - side * 6, 36},
+                        {x - side * 2, 22},
+                        {x + side * 6, 18},
+                        {x + side * 8, 28},
+                        {x + side * 2, 32},
+                        {x + side * 6, 36},
+                        {x, 40}});
         p.body(shell);
     }
     if (swimmer) {
-        shape::blob(c, {{50, 40}, {72, 42}, {84, 50}, {70, 66}, {50, 70}, {30, 66}, {16, 50},
-                        {28, 42}});
+        shape::blob(
+            c, {{50, 40}, {72, 42}, {84, 50}, {70, 66}, {50, 70}, {30, 66}, {16, 50}, {28, 42}});
     } else {
-        shape::blob(c, {{50, 40}, {68, 42}, {72, 56}, {64, 68}, {50, 70}, {36, 68}, {28, 56},
-                        {32, 42}});
+        shape::blob(
+            c, {{50, 40}, {68, 42}, {72, 56}, {64, 68}, {50, 70}, {36, 68}, {28, 56}, {32, 42}});
     }
     p.body(shell);
     for (auto [x, y, r] : List<XYR>{{42, 54, 3}, {58, 54, 3}, {50, 62, 2.5}}) {
@@ -103,8 +108,8 @@ void addCreatureSubjects(ThingPainter& painter) {
             c.lineTo(x + dx, 88);
         }
         strokeRod(p, shell.darker(0.35), 2.6);
-        shape::blob(c, {{22, 60}, {30, 44}, {50, 38}, {68, 44}, {74, 58}, {66, 70}, {42, 72},
-                        {26, 70}});
+        shape::blob(
+            c, {{22, 60}, {30, 44}, {50, 38}, {68, 44}, {74, 58}, {66, 70}, {42, 72}, {26, 70}});
         p.body(shell);
         c.moveTo(44, 40);
         c.curveTo(48, 50, 48, 62, 42, 71);
@@ -167,8 +172,12 @@ void addCreatureSubjects(ThingPainter& painter) {
         p.shadow(50, 94, 22);
         // Long opaque brown wings folded like a roof, well past the body.
         for (double side : {-1.0, 1.0}) {
-            shape::blob(c, {{50 + side * 3, 34}, {50 + side * 16, 38}, {50 + side * 21, 62},
-                            {50 + side * 14, 92}, {50 + side * 6, 96}, {50 + side * 1, 80},
+            shape::blob(c, {{50 + side * 3, 34},
+                            {50 + side * 16, 38},
+                            {50 + side * 21, 62},
+                            {50 + side * 14, 92},
+                            {50 + side * 6, 96},
+                            {50 + side * 1, 80},
                             {50 + side * 1, 46}});
             p.body(wing);
             c.moveTo(50 + side * 8, 38);
@@ -296,8 +305,8 @@ void addCreatureSubjects(ThingPainter& painter) {
         p.body(back.darker(0.1));
         c.polygon({{48, 62}, {62, 70}, {70, 60}});
         p.body(belly.darker(0.1));
-        shape::blob(c, {{8, 50}, {20, 38}, {46, 32}, {70, 40}, {82, 50}, {70, 60}, {46, 66},
-                        {20, 62}});
+        shape::blob(
+            c, {{8, 50}, {20, 38}, {46, 32}, {70, 40}, {82, 50}, {70, 60}, {46, 66}, {20, 62}});
         c.save();
         cairo_path_t* path = cairo_copy_path(c.cr());
         c.clip();
@@ -340,12 +349,16 @@ void addCreatureSubjects(ThingPainter& painter) {
         // Four long clear wings.
         for (double side : {-1.0, 1.0}) {
             for (auto [y, tilt] : List<XY>{{28, -5}, {38, 4}}) {
-                shape::blob(c, {{50 + side * 4, y}, {50 + side * 24, y + tilt - 5},
-                                {50 + side * 46, y + tilt - 2}, {50 + side * 44, y + tilt + 4},
+                shape::blob(c, {{50 + side * 4, y},
+                                {50 + side * 24, y + tilt - 5},
+                                {50 + side * 46, y + tilt - 2},
+                                {50 + side * 44, y + tilt + 4},
                                 {50 + side * 24, y + tilt + 5}});
                 c.fill(hex("#E8F4FA").withAlpha(0.8));
-                shape::blob(c, {{50 + side * 4, y}, {50 + side * 24, y + tilt - 5},
-                                {50 + side * 46, y + tilt - 2}, {50 + side * 44, y + tilt + 4},
+                shape::blob(c, {{50 + side * 4, y},
+                                {50 + side * 24, y + tilt - 5},
+                                {50 + side * 46, y + tilt - 2},
+                                {50 + side * 44, y + tilt + 4},
                                 {50 + side * 24, y + tilt + 5}});
                 c.stroke(hex("#8AA0B0"), 0.9);
                 c.moveTo(50 + side * 6, y);
@@ -380,8 +393,16 @@ void addCreatureSubjects(ThingPainter& painter) {
         Color fish = t.main("#F05A3A");
         p.shadow(50, 94, 26);
         // The festival's water bag, tied at the top.
-        shape::blob(c, {{44, 18}, {56, 18}, {60, 30}, {80, 50}, {80, 78}, {66, 92}, {34, 92},
-                        {20, 78}, {20, 50}, {40, 30}});
+        shape::blob(c, {{44, 18},
+                        {56, 18},
+                        {60, 30},
+                        {80, 50},
+                        {80, 78},
+                        {66, 92},
+                        {34, 92},
+                        {20, 78},
+                        {20, 50},
+                        {40, 30}});
         c.fill(hex("#DDF3FA").withAlpha(0.55));
         shape::blob(c, {{24, 52}, {76, 52}, {80, 78}, {66, 92}, {34, 92}, {20, 78}});
         c.fill(hex("#8FD3F4").withAlpha(0.5));
@@ -403,8 +424,16 @@ void addCreatureSubjects(ThingPainter& painter) {
             c.circle(x, y, r);
             c.stroke(kWhite, 0.9);
         }
-        shape::blob(c, {{44, 18}, {56, 18}, {60, 30}, {80, 50}, {80, 78}, {66, 92}, {34, 92},
-                        {20, 78}, {20, 50}, {40, 30}});
+        shape::blob(c, {{44, 18},
+                        {56, 18},
+                        {60, 30},
+                        {80, 50},
+                        {80, 78},
+                        {66, 92},
+                        {34, 92},
+                        {20, 78},
+                        {20, 50},
+                        {40, 30}});
         c.stroke(hex("#8FB8CC"), p.line * 0.8);
         c.moveTo(40, 20);
         c.lineTo(60, 20);
@@ -419,10 +448,14 @@ void addCreatureSubjects(ThingPainter& painter) {
         Color shell = t.main("#7A9A4A"), skin = t.second("#A8C88A");
         p.shadow(50, 90, 36);
         for (double side : {-1.0, 1.0}) {
-            shape::blob(c, {{50 + side * 14, 38}, {50 + side * 38, 26}, {50 + side * 46, 32},
+            shape::blob(c, {{50 + side * 14, 38},
+                            {50 + side * 38, 26},
+                            {50 + side * 46, 32},
                             {50 + side * 22, 50}});
             p.body(skin);
-            shape::blob(c, {{50 + side * 14, 66}, {50 + side * 30, 74}, {50 + side * 26, 82},
+            shape::blob(c, {{50 + side * 14, 66},
+                            {50 + side * 30, 74},
+                            {50 + side * 26, 82},
                             {50 + side * 12, 74}});
             p.body(skin);
         }

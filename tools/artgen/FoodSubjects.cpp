@@ -28,7 +28,14 @@ void drawRamuneBottle(Pen& p, const Color& glass, const Color& cap, bool bubbles
     c.roundRect(42.5, 5, 15, 11, 3);
     p.body(cap);
     shape::lathe(c, 50,
-                 {{15, 6}, {22, 6}, {27, 8}, {33, 11.5}, {39, 8}, {45, 10.5}, {53, 16}, {62, 16.5},
+                 {{15, 6},
+                  {22, 6},
+                  {27, 8},
+                  {33, 11.5},
+                  {39, 8},
+                  {45, 10.5},
+                  {53, 16},
+                  {62, 16.5},
                   {91, 16.5}});
     p.body(glass.withAlpha(0.92));
     shape::lathe(c, 50, {{55, 14}, {62, 14.5}, {88, 14.5}});
@@ -44,8 +51,8 @@ void drawRamuneBottle(Pen& p, const Color& glass, const Color& cap, bool bubbles
     c.curveTo(57, 66, 60, 74, 64, 69);
     c.stroke(kWhite, 1.8);
     if (bubbles) {
-        for (auto [x, y, r] : List<XYR>{{44.0, 83.0, 1.7}, {56.0, 79.0, 1.3}, {52.0, 86.0, 1.0},
-                               {47.0, 56.0, 1.2}}) {
+        for (auto [x, y, r] : List<XYR>{
+                 {44.0, 83.0, 1.7}, {56.0, 79.0, 1.3}, {52.0, 86.0, 1.0}, {47.0, 56.0, 1.2}}) {
             c.circle(x, y, r);
             c.fill(kWhite.withAlpha(0.8));
         }
@@ -74,11 +81,18 @@ void kakigoriCup(Pen& p, const Color& cup) {
 
 void shavedIce(Pen& p, const Color& syrup, double top) {
     Canvas& c = p.c;
-    shape::blob(c, {{20, 57}, {26, 44}, {36, top + 6}, {50, top}, {64, top + 6}, {74, 44}, {80, 57}});
+    shape::blob(c,
+                {{20, 57}, {26, 44}, {36, top + 6}, {50, top}, {64, top + 6}, {74, 44}, {80, 57}});
     p.body(hex("#FBFDFF"));
     // Syrup soaking down from the top.
-    shape::blob(c, {{26, 50}, {32, top + 10}, {50, top + 2}, {68, top + 10}, {74, 50}, {62, 54},
-                    {52, 48}, {42, 54}});
+    shape::blob(c, {{26, 50},
+                    {32, top + 10},
+                    {50, top + 2},
+                    {68, top + 10},
+                    {74, 50},
+                    {62, 54},
+                    {52, 48},
+                    {42, 54}});
     c.fill(syrup.withAlpha(0.85));
     for (auto [x, y] : List<XY>{{30.0, 46.0}, {44.0, 40.0}, {58.0, 44.0}, {68.0, 50.0}}) {
         c.circle(x, y, 1.2);
@@ -118,16 +132,16 @@ void addFoodSubjects(ThingPainter& painter) {
     painter.add("onigiri", [](Pen& p, const Tint& t) {
         Canvas& c = p.c;
         p.shadow(50, 90, 34);
-        shape::blob(c, {{50, 12}, {66, 34}, {84, 66}, {80, 85}, {50, 89}, {20, 85}, {16, 66},
-                        {34, 34}});
+        shape::blob(
+            c, {{50, 12}, {66, 34}, {84, 66}, {80, 85}, {50, 89}, {20, 85}, {16, 66}, {34, 34}});
         p.body(hex("#FFFDF6"));
         c.roundRect(35, 58, 30, 31, 3);
         p.flat(t.main("#2F3B36"));
         c.moveTo(38, 62);
         c.lineTo(38, 86);
         c.stroke(hex("#4B5A52"), 1.2);
-        for (auto [x, y] : List<XY>{{40.0, 36.0}, {56.0, 30.0}, {30.0, 56.0}, {70.0, 52.0},
-                            {60.0, 44.0}}) {
+        for (auto [x, y] :
+             List<XY>{{40.0, 36.0}, {56.0, 30.0}, {30.0, 56.0}, {70.0, 52.0}, {60.0, 44.0}}) {
             c.ellipse(x, y, 1.2, 0.8);
             c.fill(hex("#E8DCC8"));
         }
@@ -215,16 +229,16 @@ void addFoodSubjects(ThingPainter& painter) {
             c.newPath();
             c.arc(0, 0, r - 6, 0.1, M_PI - 0.1);
             c.stroke(hex("#FBEFD0"), 2);
-            for (auto [sx, sy] : List<XY>{{-9.0, 5.0}, {0.0, 9.0}, {9.0, 5.0}, {-4.0, 13.0},
-                                  {5.0, 14.0}}) {
+            for (auto [sx, sy] :
+                 List<XY>{{-9.0, 5.0}, {0.0, 9.0}, {9.0, 5.0}, {-4.0, 13.0}, {5.0, 14.0}}) {
                 c.ellipse(sx, sy, 1.2, 2);
                 c.fill(hex("#2A1E1A"));
             }
             c.restore();
         }
         // The crack it made.
-        for (auto [x1, y1, x2, y2] : List<XYXY>{{50.0, 30.0, 50.0, 42.0}, {38.0, 34.0, 43.0, 44.0},
-                                      {62.0, 34.0, 57.0, 44.0}}) {
+        for (auto [x1, y1, x2, y2] : List<XYXY>{
+                 {50.0, 30.0, 50.0, 42.0}, {38.0, 34.0, 43.0, 44.0}, {62.0, 34.0, 57.0, 44.0}}) {
             c.moveTo(x1, y1);
             c.lineTo(x2, y2);
         }
@@ -253,8 +267,8 @@ void addFoodSubjects(ThingPainter& painter) {
             c.lineTo(x, 26);
         }
         c.stroke(hex("#D9A030"), 1.1);
-        for (auto [x, y, rx] : List<XYR>{{-6.0, -20.0, 6.0}, {5.0, -4.0, 7.0}, {-4.0, 12.0, 6.0},
-                                {6.0, -30.0, 4.0}}) {
+        for (auto [x, y, rx] : List<XYR>{
+                 {-6.0, -20.0, 6.0}, {5.0, -4.0, 7.0}, {-4.0, 12.0, 6.0}, {6.0, -30.0, 4.0}}) {
             c.ellipse(x, y, rx, 4);
             c.fill(hex("#9A5A24").withAlpha(0.75));
         }
@@ -359,8 +373,11 @@ void addFoodSubjects(ThingPainter& painter) {
                 double x = 30 + i * 20, y = row ? 68 : 52, r = row ? 11 : 10;
                 c.circle(x, y, r);
                 p.body(ball);
-                shape::blob(c, {{x - r + 2, y - 1}, {x - 3, y - r + 1}, {x + r - 2, y - 3},
-                                {x + r - 3, y + 2}, {x, y + 1}});
+                shape::blob(c, {{x - r + 2, y - 1},
+                                {x - 3, y - r + 1},
+                                {x + r - 2, y - 3},
+                                {x + r - 3, y + 2},
+                                {x, y + 1}});
                 c.fill(hex("#5A2E1E"));
                 c.moveTo(x - 6, y - 3);
                 c.lineTo(x - 2, y - 6);
@@ -401,8 +418,8 @@ void addFoodSubjects(ThingPainter& painter) {
         }
         c.stroke(squid, 2.6);
         // The mantle with its fins on top.
-        shape::blob(c, {{0, 6}, {16, 22}, {12, 28}, {14, 52}, {0, 62}, {-14, 52}, {-12, 28},
-                        {-16, 22}});
+        shape::blob(
+            c, {{0, 6}, {16, 22}, {12, 28}, {14, 52}, {0, 62}, {-14, 52}, {-12, 28}, {-16, 22}});
         p.body(squid);
         for (double y : {30.0, 40.0, 50.0}) {
             c.moveTo(-11, y);
@@ -428,8 +445,12 @@ void addFoodSubjects(ThingPainter& painter) {
         p.flat(kWood);
         c.roundRect(-10, -44, 20, 66, 10);
         p.body(t.main("#4E9A3E"));
-        for (auto [x, y] : List<XY>{{-5.0, -30.0}, {4.0, -18.0}, {-3.0, -4.0}, {5.0, 8.0},
-                            {-5.0, 14.0}, {3.0, -36.0}}) {
+        for (auto [x, y] : List<XY>{{-5.0, -30.0},
+                                    {4.0, -18.0},
+                                    {-3.0, -4.0},
+                                    {5.0, 8.0},
+                                    {-5.0, 14.0},
+                                    {3.0, -36.0}}) {
             c.circle(x, y, 1);
             c.fill(hex("#CFE8A0"));
         }
@@ -447,13 +468,21 @@ void addFoodSubjects(ThingPainter& painter) {
         p.shadow(50, 94, 12);
         c.rect(48.5, 50, 3, 44);
         p.flat(kWood);
-        for (auto [x, y, r] : List<XYR>{{50.0, 34.0, 26.0}, {30.0, 40.0, 14.0}, {70.0, 40.0, 14.0},
-                               {38.0, 20.0, 14.0}, {62.0, 20.0, 14.0}, {50.0, 52.0, 12.0}}) {
+        for (auto [x, y, r] : List<XYR>{{50.0, 34.0, 26.0},
+                                        {30.0, 40.0, 14.0},
+                                        {70.0, 40.0, 14.0},
+                                        {38.0, 20.0, 14.0},
+                                        {62.0, 20.0, 14.0},
+                                        {50.0, 52.0, 12.0}}) {
             c.circle(x, y, r);
         }
         p.body(floss);
-        for (auto [x, y, r] : List<XYR>{{50.0, 34.0, 25.0}, {30.0, 40.0, 13.0}, {70.0, 40.0, 13.0},
-                               {38.0, 20.0, 13.0}, {62.0, 20.0, 13.0}, {50.0, 52.0, 11.0}}) {
+        for (auto [x, y, r] : List<XYR>{{50.0, 34.0, 25.0},
+                                        {30.0, 40.0, 13.0},
+                                        {70.0, 40.0, 13.0},
+                                        {38.0, 20.0, 13.0},
+                                        {62.0, 20.0, 13.0},
+                                        {50.0, 52.0, 11.0}}) {
             c.circle(x, y, r);
         }
         c.fill(floss.lighter(0.15));
@@ -538,10 +567,11 @@ void addFoodSubjects(ThingPainter& painter) {
         Color roux = t.main("#C8782A");
         shape::blob(c, {{46, 50}, {62, 44}, {80, 52}, {78, 68}, {60, 76}, {44, 70}});
         p.body(roux);
-        for (auto [x, y, r, col] :
-             List<XYRC>{{56.0, 56.0, 4.0, "#F2903A"}, {68.0, 52.0, 3.5, "#F6D47A"},
-              {64.0, 66.0, 4.0, "#8A4A2A"}, {72.0, 62.0, 3.0, "#F2903A"}, {52.0, 66.0, 3.5,
-                                                                           "#F6D47A"}}) {
+        for (auto [x, y, r, col] : List<XYRC>{{56.0, 56.0, 4.0, "#F2903A"},
+                                              {68.0, 52.0, 3.5, "#F6D47A"},
+                                              {64.0, 66.0, 4.0, "#8A4A2A"},
+                                              {72.0, 62.0, 3.0, "#F2903A"},
+                                              {52.0, 66.0, 3.5, "#F6D47A"}}) {
             c.roundRect(x - r, y - r * 0.8, r * 2, r * 1.6, r * 0.5);
             p.flat(hex(col));
         }

@@ -111,8 +111,8 @@ void ThingArt::addItems(Catalog& catalog) const {
         job.caption = name;
         if (found && found->subject != "photo") {
             SubjectTable::Row subject = *found;
-            job.recipe = "item " + subject.subject + " " + subject.tint.recipe() +
-                         (secret ? " secret" : "");
+            job.recipe =
+                "item " + subject.subject + " " + subject.tint.recipe() + (secret ? " secret" : "");
             job.paint = [&context, subject, secret](Canvas& canvas) {
                 paintItem(canvas, context, subject, secret);
             };

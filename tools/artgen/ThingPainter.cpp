@@ -63,9 +63,10 @@ void through(Canvas& canvas, const Points& p, bool closed) {
     for (std::size_t k = 0; k < segments; ++k) {
         long i = static_cast<long>(k);
         auto p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        canvas.curveTo(p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6,
-                       p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6,
-                       p2.first, p2.second);
+        canvas.curveTo(p1.first + (p2.first - p0.first) / 6,
+                       p1.second + (p2.second - p0.second) / 6,
+                       p2.first - (p3.first - p1.first) / 6,
+                       p2.second - (p3.second - p1.second) / 6, p2.first, p2.second);
     }
 }
 
@@ -83,7 +84,8 @@ void lathe(Canvas& canvas, double cx, const Points& profile) {
     if (profile.size() < 2) return;
     Points right, left;
     for (const auto& [y, half] : profile) right.push_back({cx + half, y});
-    for (auto it = profile.rbegin(); it != profile.rend(); ++it) left.push_back({cx - it->second, it->first});
+    for (auto it = profile.rbegin(); it != profile.rend(); ++it)
+        left.push_back({cx - it->second, it->first});
     cairo_new_sub_path(canvas.cr());
     canvas.moveTo(right[0].first, right[0].second);
     through(canvas, right, false);

@@ -33,8 +33,7 @@ struct Tint {
 // and the lettering font.
 class Pen {
   public:
-    Pen(Canvas& canvas, double line, const TextFont& text)
-        : c(canvas), line(line), text_(text) {}
+    Pen(Canvas& canvas, double line, const TextFont& text) : c(canvas), line(line), text_(text) {}
 
     Canvas& c;
     double line;

@@ -301,11 +301,27 @@ void addToolSubjects(ThingPainter& painter) {
             c.save();
             c.translate(x, 52);
             c.rotate(angle);
-            shape::blob(c, {{0, -36}, {11, -30}, {12, -8}, {10, 12}, {12, 30}, {0, 38}, {-12, 30},
-                            {-10, 12}, {-12, -8}, {-11, -30}});
+            shape::blob(c, {{0, -36},
+                            {11, -30},
+                            {12, -8},
+                            {10, 12},
+                            {12, 30},
+                            {0, 38},
+                            {-12, 30},
+                            {-10, 12},
+                            {-12, -8},
+                            {-11, -30}});
             p.body(sole);
-            shape::blob(c, {{0, -31}, {8, -26}, {8, -8}, {7, 12}, {8, 27}, {0, 32}, {-8, 27},
-                            {-7, 12}, {-8, -8}, {-8, -26}});
+            shape::blob(c, {{0, -31},
+                            {8, -26},
+                            {8, -8},
+                            {7, 12},
+                            {8, 27},
+                            {0, 32},
+                            {-8, 27},
+                            {-7, 12},
+                            {-8, -8},
+                            {-8, -26}});
             c.fill(sole.lighter(0.35));
             c.moveTo(-11, -2);
             c.curveTo(-6, -14, -2, -22, 0, -26);
@@ -319,8 +335,12 @@ void addToolSubjects(ThingPainter& painter) {
         Canvas& c = p.c;
         Color can = t.main("#6FBF73");
         p.shadow(44, 92, 20);
-        for (auto [x, y, r] : List<XYR>{{70, 20, 3}, {78, 14, 2.4}, {80, 24, 2.6}, {88, 18, 2},
-                                        {86, 30, 1.8}, {74, 30, 2}}) {
+        for (auto [x, y, r] : List<XYR>{{70, 20, 3},
+                                        {78, 14, 2.4},
+                                        {80, 24, 2.6},
+                                        {88, 18, 2},
+                                        {86, 30, 1.8},
+                                        {74, 30, 2}}) {
             c.circle(x, y, r);
             c.fill(hex("#CFEAF6").withAlpha(0.9));
         }
@@ -467,8 +487,12 @@ void addToolSubjects(ThingPainter& painter) {
             c.moveTo(50 + side * 7, 34);
             c.curveTo(50 + side * 12, 26, 50 + side * 16, 24, 50 + side * 18, 20);
             rod(p, crab, 3);
-            shape::blob(c, {{50 + side * 14, 20}, {50 + side * 16, 12}, {50 + side * 22, 10},
-                            {50 + side * 24, 16}, {50 + side * 20, 18}, {50 + side * 22, 22},
+            shape::blob(c, {{50 + side * 14, 20},
+                            {50 + side * 16, 12},
+                            {50 + side * 22, 10},
+                            {50 + side * 24, 16},
+                            {50 + side * 20, 18},
+                            {50 + side * 22, 22},
                             {50 + side * 18, 24}});
             p.body(crab);
         }

@@ -22,9 +22,14 @@ const Color kGold = Color::hex("#F2C84B");
 // A thin oval shell with its growth rings, hinge at the bottom.
 void shell(Pen& p, const Color& pink, double cx, double cy, double r) {
     Canvas& c = p.c;
-    shape::blob(c, {{cx, cy - r}, {cx + r * 0.9, cy - r * 0.5}, {cx + r, cy + r * 0.3},
-                    {cx + r * 0.3, cy + r * 0.85}, {cx, cy + r * 0.8}, {cx - r * 0.3, cy + r * 0.85},
-                    {cx - r, cy + r * 0.3}, {cx - r * 0.9, cy - r * 0.5}});
+    shape::blob(c, {{cx, cy - r},
+                    {cx + r * 0.9, cy - r * 0.5},
+                    {cx + r, cy + r * 0.3},
+                    {cx + r * 0.3, cy + r * 0.85},
+                    {cx, cy + r * 0.8},
+                    {cx - r * 0.3, cy + r * 0.85},
+                    {cx - r, cy + r * 0.3},
+                    {cx - r * 0.9, cy - r * 0.5}});
     p.body(pink);
     for (double k : {0.35, 0.6, 0.85}) {
         c.newPath();
@@ -47,7 +52,8 @@ void marble(Pen& p, double cx, double cy, double r, const Color& swirl, bool cle
             c.save();
             c.translate(cx, cy);
             c.rotate(i * 2 * M_PI / 3 + 0.3);
-            shape::blob(c, {{0, 0}, {r * 0.3, -r * 0.35}, {r * 0.75, -r * 0.1}, {r * 0.3, r * 0.1}});
+            shape::blob(c,
+                        {{0, 0}, {r * 0.3, -r * 0.35}, {r * 0.75, -r * 0.1}, {r * 0.3, r * 0.1}});
             c.restore();
             c.fill(swirl);
         }
@@ -213,8 +219,8 @@ void addTreasureSubjects(ThingPainter& painter) {
         Canvas& c = p.c;
         Color parchment = t.main("#F1DDA8");
         p.shadow(50, 86, 42);
-        shape::blob(c, {{14, 22}, {50, 18}, {86, 22}, {88, 50}, {86, 80}, {50, 84}, {14, 80},
-                        {12, 50}});
+        shape::blob(
+            c, {{14, 22}, {50, 18}, {86, 22}, {88, 50}, {86, 80}, {50, 84}, {14, 80}, {12, 50}});
         p.body(parchment);
         for (double x : {14.0, 86.0}) {
             c.roundRect(x - 5, 16, 10, 70, 5);
@@ -347,8 +353,12 @@ void addTreasureSubjects(ThingPainter& painter) {
             c.save();
             c.translate(g.x, g.y);
             c.rotate(g.a);
-            shape::blob(c, {{-g.s, -g.s * 0.3}, {-g.s * 0.3, -g.s * 0.8}, {g.s * 0.8, -g.s * 0.6},
-                            {g.s, g.s * 0.3}, {g.s * 0.2, g.s * 0.75}, {-g.s * 0.8, g.s * 0.5}});
+            shape::blob(c, {{-g.s, -g.s * 0.3},
+                            {-g.s * 0.3, -g.s * 0.8},
+                            {g.s * 0.8, -g.s * 0.6},
+                            {g.s, g.s * 0.3},
+                            {g.s * 0.2, g.s * 0.75},
+                            {-g.s * 0.8, g.s * 0.5}});
             c.restore();
             p.body(g.color.withAlpha(0.85));
             p.shine(g.x - g.s * 0.3, g.y - g.s * 0.3, g.s * 0.3, g.s * 0.15, 0.6);
@@ -435,8 +445,13 @@ void addTreasureSubjects(ThingPainter& painter) {
         c.circle(66, 34, 11);
         p.body(hex("#7A4A2A"));
         p.shadow(44, 86, 34);
-        for (auto [x, y, a] : List<XYR>{{26, 72, -0.6}, {40, 78, 0.3}, {54, 72, 1.2}, {36, 62, 0.9},
-                                        {50, 62, -0.2}, {64, 80, -1.0}, {22, 84, 0.4}}) {
+        for (auto [x, y, a] : List<XYR>{{26, 72, -0.6},
+                                        {40, 78, 0.3},
+                                        {54, 72, 1.2},
+                                        {36, 62, 0.9},
+                                        {50, 62, -0.2},
+                                        {64, 80, -1.0},
+                                        {22, 84, 0.4}}) {
             c.save();
             c.translate(x, y);
             c.rotate(a);
@@ -456,7 +471,9 @@ void addTreasureSubjects(ThingPainter& painter) {
         Color rim = t.main("#3E7FC1");
         p.shadow(50, 90, 28);
         for (double side : {-1.0, 1.0}) {
-            c.polygon({{50 + side * 6, 70}, {50 + side * 18, 94}, {50 + side * 10, 90},
+            c.polygon({{50 + side * 6, 70},
+                       {50 + side * 18, 94},
+                       {50 + side * 10, 90},
                        {50 + side * 4, 94}});
             p.flat(t.second("#E8504A"));
         }
@@ -564,8 +581,8 @@ void addTreasureSubjects(ThingPainter& painter) {
         c.save();
         c.translate(44, 56);
         c.rotate(-0.5);
-        shape::blob(c, {{0, -36}, {14, -20}, {16, 4}, {6, 28}, {0, 34}, {-6, 28}, {-16, 4},
-                        {-14, -20}});
+        shape::blob(
+            c, {{0, -36}, {14, -20}, {16, 4}, {6, 28}, {0, 34}, {-6, 28}, {-16, 4}, {-14, -20}});
         p.body(leaf);
         c.moveTo(0, -32);
         c.lineTo(0, 40);
