@@ -225,15 +225,16 @@ void ShopArt::addTo(Catalog& catalog) const {
         const char* name;
         int width, height;
         void (*paint)(Canvas&, const ArtContext&);
+        bool jars;
     };
-    for (const Piece& piece :
-         {Piece{"shop_front", 640, 1136, paintFront}, Piece{"shop_counter", 640, 220, paintCounter},
-          Piece{"shop_back", 640, 1136, paintBack}}) {
+    for (const Piece& piece : {Piece{"shop_front", 640, 1136, paintFront, true},
+                               Piece{"shop_counter", 640, 220, paintCounter, true},
+                               Piece{"shop_back", 640, 1136, paintBack, false}}) {
         PictureJob job;
         job.name = piece.name;
         job.width = piece.width;
         job.height = piece.height;
-        job.recipe = piece.name + jars;
+        job.recipe = piece.name + (piece.jars ? jars : "");
         auto paint = piece.paint;
         job.paint = [&context, paint](Canvas& canvas) { paint(canvas, context); };
         catalog.add(std::move(job));

@@ -9,7 +9,16 @@ namespace artgen {
 
 namespace {
 
+bool hasColumn(const TsvTable& table, const char* column) {
+    for (const auto& name : table.Columns()) {
+        if (name == column) return true;
+    }
+    return false;
+}
+
+// Colour columns may be left out of a file altogether.
 std::optional<Color> colourCell(const TsvTable& table, const TsvRow& row, const char* column) {
+    if (!hasColumn(table, column)) return std::nullopt;
     std::optional<std::string> text = row.OptionalString(column);
     if (!text || text->empty()) return std::nullopt;
     try {
@@ -25,15 +34,9 @@ std::optional<Color> colourCell(const TsvTable& table, const TsvRow& row, const 
 SubjectTable SubjectTable::load(const std::filesystem::path& file) {
     TsvTable table = TsvTable::Load(file);
     for (const char* column : {"NAME", "SUBJECT"}) {
-        bool found = false;
-        for (const auto& name : table.Columns()) found = found || name == column;
-        if (!found) throw DataError(file.string() + ": no column " + column);
+        if (!hasColumn(table, column)) throw DataError(file.string() + ": no column " + column);
     }
-    bool icons = false, notes = false;
-    for (const auto& name : table.Columns()) {
-        icons = icons || name == "SIZE";
-        notes = notes || name == "NOTE";
-    }
+    bool icons = hasColumn(table, "SIZE"), notes = hasColumn(table, "NOTE");
     SubjectTable subjects;
     subjects.file_ = file.string();
     std::set<std::string> names;
