@@ -371,15 +371,9 @@ void addToolSubjects(ThingPainter& painter) {
         Canvas& c = p.c;
         Color frame = t.main("#4AA3D8"), strap = t.second("#2A3040");
         p.shadow(50, 82, 40);
-        // The strap goes round the back of the head.
-        c.moveTo(10, 46);
-        c.curveTo(2, 62, 14, 70, 24, 66);
-        c.moveTo(90, 46);
-        c.curveTo(98, 62, 86, 70, 76, 66);
-        c.moveTo(8, 50);
-        c.lineTo(20, 50);
-        c.moveTo(92, 50);
-        c.lineTo(80, 50);
+        // The strap's back half, seen behind the lenses.
+        c.moveTo(16, 52);
+        c.curveTo(14, 26, 86, 26, 84, 52);
         rod(p, strap, 4);
         for (double x : {32.0, 68.0}) {
             c.ellipse(x, 50, 17, 13);
