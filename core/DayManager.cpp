@@ -6,7 +6,6 @@
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
-#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/Hooks.h"
 #include "core/Participants.h"
@@ -134,7 +133,7 @@ void DayManager::SetDay(int n) {
     day = n;
     isNightEvent = false;
     time = 0;
-    GameEvents::daySet.Raise();
+    Participants::Run(Participants::Phase::DaySet);
     ShowDay(day);
     DispNeedle();
 }

@@ -11,6 +11,4 @@ struct GameEvents {
     static inline Signal lotteryTicketsChanged;
     // Something new is to be marked on the icon bar.
     static inline Signal newMarkChanged;
-    // The calendar was set to a day directly (not by a day change).
-    static inline Signal daySet;
 };

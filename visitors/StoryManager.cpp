@@ -5,7 +5,6 @@
 #include "core/DataError.h"
 #include "core/DayManager.h"
 #include "core/Entity_PlaceParam.h"
-#include "core/GameEvents.h"
 #include "core/LocalizeManager.h"
 #include "core/RandomEntry.h"
 #include "core/SaveDataError.h"
@@ -66,10 +65,6 @@ StoryManager::OutingLink& StoryManager::outing() {
 }
 
 // ---- tables -------------------------------------------------------------------
-
-void StoryManager::OnEnable() {
-    daySetWatch = GameEvents::daySet.Subscribe([this] { ResetIsTodayCharaStoryEvent(); });
-}
 
 void StoryManager::OnAwake() {
     if (engine::Debug::isDebugBuild()) {

@@ -18,7 +18,6 @@
 #include "core/Entity_StoryData.h"
 #include "core/Entity_StoryEventParam.h"
 #include "core/Entity_StoryTitleTable.h"
-#include "core/Signal.h"
 #include "core/UniqueObject.h"
 #include "engine/Cloneable.h"
 #include "engine/Component.h"
@@ -169,7 +168,6 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
 
   protected:
     void OnAwake() override;
-    void OnEnable() override;
     void Update() override;
 
   private:
@@ -199,7 +197,6 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     mutable std::vector<SheetRuns> sheetRuns;
     mutable bool runsBuilt = false;
     static OutingLink& outing();
-    Signal::Subscription daySetWatch;
     mutable engine::Ref<Screen> screen_;
     mutable bool screenSearched = false;
     bool firstStart = false;

@@ -151,9 +151,11 @@ void VisitorComponents::RegisterParticipants() {
             {.load = P::CallIfPresent(&CharacterManager::Load),
              .save = P::CallIfPresent(&CharacterManager::Save),
              .dayChange = P::CallIfPresent(&CharacterManager::AddCharacter)});
-    P::Join(P::Step::StoryManager, {.load = P::CallIfPresent(&StoryManager::Load),
-                                    .save = P::CallIfPresent(&StoryManager::Save),
-                                    .dayChange = P::CallIfPresent(&StoryManager::OnDayChange)});
+    P::Join(P::Step::StoryManager,
+            {.load = P::CallIfPresent(&StoryManager::Load),
+             .save = P::CallIfPresent(&StoryManager::Save),
+             .dayChange = P::CallIfPresent(&StoryManager::OnDayChange),
+             .daySet = P::CallIfPresent(&StoryManager::ResetIsTodayCharaStoryEvent)});
     P::Join(P::Step::CounterComment, {.load = [] {
                 for (Uncle_Aunt* counter : engine::GameObject::FindObjectsOfType<Uncle_Aunt>()) {
                     counter->SetCommentButton();

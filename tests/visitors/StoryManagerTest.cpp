@@ -402,6 +402,10 @@ TEST_F(StoryManagerTest, TheDayChangeRepairsWhatSeenConversationsOpen) {
               std::vector<int>{7});
     EXPECT_EQ(opened, std::vector<int>{9});
     EXPECT_FALSE(stories->isTodayCharaStoryEvent[8]);
+    // A day set directly clears today's marks too.
+    stories->isTodayCharaStoryEvent[8] = true;
+    day->SetDay(5);
+    EXPECT_FALSE(stories->isTodayCharaStoryEvent[8]);
 }
 
 TEST_F(StoryManagerTest, TheFlagsSurviveASaveAndADamagedOneIsRebuilt) {
