@@ -17,6 +17,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "items/ItemComponents.h"
+#include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
 
@@ -38,7 +40,9 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
     // Labels and pictures are measured as in the window.
     engine::RendererHooks::Install();
     CoreComponents::Register();
+    ItemComponents::Register();
     VisitorComponents::Register();
+    OutingComponents::Register();
     UiComponents::Register();
 }
 

@@ -110,6 +110,8 @@ void DayManager::SetNextDay() {
     AddDay();
     // Characters queued by the day's conversations join.
     if (CharacterManager* roster = CharacterManager::FindInstance()) roster->AddCharacter();
+    // Then the places they queued open.
+    if (placeCommit) placeCommit();
 }
 
 void DayManager::AddDay() {

@@ -63,8 +63,7 @@ class PlaceManager : public engine::Cloneable<PlaceManager, UniqueObject<PlaceMa
     List<int> addPlaceListForMenu;
 
   protected:
-    void OnAwake() override;
-    void OnDestroy() override;
+    void OnAwake() override {}
 
   private:
     void NewGameState();

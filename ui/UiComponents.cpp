@@ -1,5 +1,6 @@
 #include "ui/UiComponents.h"
 
+#include "core/BannerQueue.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/PersistentCall.h"
@@ -52,6 +53,13 @@ void UiComponents::Register() {
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
+    // The layers below queue their banners here.
+    BannerQueue::SetSink([](BannerQueue::TYPE type, int id) {
+        SlideWindowManager::instance().Add(type == BannerQueue::TYPE::PLACE
+                                               ? SlideWindowManager::TYPE::PLACE
+                                               : SlideWindowManager::TYPE::CHAR,
+                                           id);
+    });
     RegisterDump();
 }
 

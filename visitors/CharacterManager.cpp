@@ -12,6 +12,7 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "items/ItemManager.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/SlideWindowManager.h"
 #include "visitors/Chara.h"
@@ -233,8 +234,8 @@ void CharacterManager::AddCharacter() {
         charaInfoList[id].isLock = false;
         charaInfoList[id].isHide = false;
         GameManager::instance().RefreshNewMark();
-        // The shop then offers the items tied to the name
-        // (ItemManager, with the row's NAME).
+        // The shop then offers the items tied to the name.
+        ItemManager::instance().AddNewItem(GetName(id));
     }
     addCharacterList.clear();
 }

@@ -1,0 +1,13 @@
+#pragma once
+// Makes the item, bag and collection managers known to scene files and adds
+// their state to the state dump ("items", "bag", "collections"). The app
+// calls Register once before the first scene loads; calling it again
+// changes nothing.
+
+class ItemComponents {
+  public:
+    static void Register();
+
+  private:
+    static void RegisterDump();
+};
