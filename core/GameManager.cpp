@@ -19,6 +19,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "items/BagManager.h"
+#include "items/CollectionManager.h"
+#include "items/ItemManager.h"
+#include "outing/PlaceManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/ViewObserver_Top.h"
@@ -71,11 +75,12 @@ void GameManager::AllLoad() {
     TimeManager::instance().Load();
     Load();
     DayManager::instance().Load();
-    // BagManager.Load comes here.
     // The shop's managers are absent from scenes without a shop.
+    if (BagManager* bag = BagManager::FindInstance()) bag->Load();
     if (CharacterManager* roster = CharacterManager::FindInstance()) roster->Load();
-    // CollectionManager.Load, ItemManager.Load and PlaceManager.Load come
-    // here, in this order.
+    if (CollectionManager* collections = CollectionManager::FindInstance()) collections->Load();
+    if (ItemManager* items = ItemManager::FindInstance()) items->Load();
+    if (PlaceManager* places = PlaceManager::FindInstance()) places->Load();
     LoadExecutors();
     // Then, in this order: StoryManager.Load, OdekakeResultManager.LoadData,
     // OdekakeManager.Load, OdekakeResultManager.LoadInit, BoxGacha.Load,
@@ -108,10 +113,11 @@ void GameManager::AllSave() {
     TimeManager::instance().Save();
     Save();
     DayManager::instance().Save();
-    // BagManager.Save comes here.
+    if (BagManager* bag = BagManager::FindInstance()) bag->Save();
     if (CharacterManager* roster = CharacterManager::FindInstance()) roster->Save();
-    // CollectionManager.Save, ItemManager.Save and PlaceManager.Save come
-    // here, in this order.
+    if (CollectionManager* collections = CollectionManager::FindInstance()) collections->Save();
+    if (ItemManager* items = ItemManager::FindInstance()) items->Save();
+    if (PlaceManager* places = PlaceManager::FindInstance()) places->Save();
     for (const auto& executor : execManagerScript) {
         if (executor) executor->Save();
     }
