@@ -39,6 +39,8 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
                         [this](StateDump::Json& dump) { AddEngineState(dump, running()); });
     // Labels and pictures are measured as in the window.
     engine::RendererHooks::Install();
+    // Each layer in turn, from the bottom up: a higher one plugs into the
+    // slots of those below.
     CoreComponents::Register();
     ItemComponents::Register();
     VisitorComponents::Register();

@@ -5,7 +5,6 @@
 // the game is closed (up to the day's end); the night, which waits for an
 // idle scene, ends the day.
 
-#include <functional>
 #include <string>
 
 #include "core/UniqueObject.h"
@@ -33,9 +32,6 @@ class DayManager : public engine::Cloneable<DayManager, UniqueObject<DayManager>
     float endNeedlePosition = -165;
     bool isTutorialMode = false;
     static inline float tutorialTimeRate = 0;
-    // The day change's commit of the places queued by the day's
-    // conversations; the place manager's layer plugs it in.
-    static inline std::function<void()> placeCommit;
 
     // The header's clock and date, scene objects.
     engine::Ref<engine::GameObject> timeNeedle;

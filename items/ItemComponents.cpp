@@ -1,5 +1,6 @@
 #include "items/ItemComponents.h"
 
+#include "core/Participants.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/StateDump.h"
@@ -51,7 +52,19 @@ void ItemComponents::Register() {
     ComponentRegistry::Register<ItemManager>("ItemManager");
     ComponentRegistry::Register<BagManager>("BagManager");
     ComponentRegistry::Register<CollectionManager>("CollectionManager");
+    RegisterParticipants();
     RegisterDump();
+}
+
+void ItemComponents::RegisterParticipants() {
+    using P = Participants;
+    // Scenes without a shop (the title) load and save without them.
+    P::Join(P::Step::BagManager, {.load = P::CallIfPresent(&BagManager::Load),
+                                  .save = P::CallIfPresent(&BagManager::Save)});
+    P::Join(P::Step::CollectionManager, {.load = P::CallIfPresent(&CollectionManager::Load),
+                                         .save = P::CallIfPresent(&CollectionManager::Save)});
+    P::Join(P::Step::ItemManager, {.load = P::CallIfPresent(&ItemManager::Load),
+                                   .save = P::CallIfPresent(&ItemManager::Save)});
 }
 
 void ItemComponents::RegisterDump() {

@@ -1,6 +1,7 @@
 #pragma once
-// Makes the item, bag and collection managers known to scene files and adds
-// their state to the state dump ("items", "bag", "collections"). The app
+// Makes the item, bag and collection managers known to scene files, joins
+// them to the load and save sequences, and adds their state to the state
+// dump ("items", "bag", "collections"). The app
 // calls Register once before the first scene loads; calling it again
 // changes nothing.
 
@@ -9,5 +10,6 @@ class ItemComponents {
     static void Register();
 
   private:
+    static void RegisterParticipants();
     static void RegisterDump();
 };

@@ -1,9 +1,10 @@
 #include "outing/OutingComponents.h"
 
-#include "core/DayManager.h"
+#include "core/Participants.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/StateDump.h"
+#include "outing/Mago.h"
 #include "outing/PlaceManager.h"
 
 namespace {
@@ -22,12 +23,18 @@ void DumpPlaces(Json& dump) {
 }  // namespace
 
 void OutingComponents::Register() {
+    engine::ComponentRegistry::Register<Mago>("Mago");
     engine::ComponentRegistry::Register<PlaceManager>("PlaceManager");
-    // Scenes without places (the title) change days without a commit.
-    DayManager::placeCommit = [] {
-        if (PlaceManager* places = PlaceManager::FindInstance()) places->AddPlace();
-    };
+    RegisterParticipants();
     RegisterDump();
+}
+
+void OutingComponents::RegisterParticipants() {
+    using P = Participants;
+    // Scenes without places (the title) load, save and change days without.
+    P::Join(P::Step::PlaceManager, {.load = P::CallIfPresent(&PlaceManager::Load),
+                                    .save = P::CallIfPresent(&PlaceManager::Save),
+                                    .dayChange = P::CallIfPresent(&PlaceManager::AddPlace)});
 }
 
 void OutingComponents::RegisterDump() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/BannerQueue.h"
 #include "core/DataError.h"
+#include "core/Hooks.h"
 #include "core/SaveDataError.h"
 #include "core/SaveManager.h"
 #include "core/TableLoader.h"
@@ -144,7 +144,7 @@ void PlaceManager::AddPlace() {
             addPlaceListForMenu.end()) {
             continue;
         }
-        BannerQueue::Add(BannerQueue::TYPE::PLACE, id);
+        Hooks::showBanner(SlideBanner::PLACE, id);
         AddPlaceForMenu(id);
         OnVisitable(id);
         ItemManager::instance().AddNewItem(GetName(id));

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/Hooks.h"
+#include "core/Participants.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/PersistentCall.h"
 #include "engine/StateDump.h"
 #include "items/ItemManager.h"
-#include "outing/Mago.h"
 #include "visitors/BgManager.h"
 #include "visitors/BuyText.h"
 #include "visitors/CharPositionParam.h"
@@ -104,7 +105,6 @@ void VisitorComponents::Register() {
     ComponentRegistry::Register<Confetti>("Confetti");
     ComponentRegistry::Register<RandomUV>("RandomUV");
     ComponentRegistry::Register<UIWater>("UIWater");
-    ComponentRegistry::Register<Mago>("Mago");
     // The friends item asks the roster; a name it lacks counts as locked.
     ItemManager::SetCharacterLockQuery([](const std::string& name) {
         const CharacterManager& roster = CharacterManager::instance();
@@ -112,7 +112,27 @@ void VisitorComponents::Register() {
         return id < 0 || roster.IsLock(id);
     });
     RegisterCalls();
+    RegisterParticipants();
     RegisterDump();
+}
+
+void VisitorComponents::RegisterParticipants() {
+    using P = Participants;
+    // The shop's managers are absent from scenes without a shop.
+    P::Join(P::Step::CharacterManager,
+            {.load = P::CallIfPresent(&CharacterManager::Load),
+             .save = P::CallIfPresent(&CharacterManager::Save),
+             .dayChange = P::CallIfPresent(&CharacterManager::AddCharacter)});
+    P::Join(P::Step::CounterComment, {.load = [] {
+                for (Uncle_Aunt* counter : engine::GameObject::FindObjectsOfType<Uncle_Aunt>()) {
+                    counter->SetCommentButton();
+                }
+            }});
+    P::Join(P::Step::CoinsInFlight, {.beforeSave = P::CallIfPresent(&coinManager::ForceAdd)});
+    Hooks::sceneIdle.Plug([] {
+        const CharacterManager* roster = CharacterManager::FindInstance();
+        return !roster || roster->IsTap();
+    });
 }
 
 void VisitorComponents::RegisterCalls() {

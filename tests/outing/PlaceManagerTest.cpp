@@ -7,8 +7,8 @@
 
 namespace {
 
-using Banner = std::pair<BannerQueue::TYPE, int>;
-constexpr auto PLACE = BannerQueue::TYPE::PLACE;
+using Banner = std::pair<SlideBanner, int>;
+constexpr auto PLACE = SlideBanner::PLACE;
 
 class PlaceManagerTest : public ItemsScene {};
 

@@ -55,8 +55,8 @@ ItemsScene::ItemsScene() {
     });
     analytics = std::make_shared<AnalyticsRecorder>();
     AnalyticsService::Install(analytics);
-    BannerQueue::SetSink(
-        [this](BannerQueue::TYPE type, int id) { banners.emplace_back(type, id); });
+    previousBanner = Hooks::showBanner.Plug(
+        [this](SlideBanner type, int id) { banners.emplace_back(type, id); });
     ItemManager::SetCharacterLockQuery(
         [this](const std::string& name) { return locked.contains(name); });
 
@@ -86,7 +86,7 @@ ItemsScene::ItemsScene() {
 ItemsScene::~ItemsScene() {
     engine::Debug::RemoveListener(logListener);
     AnalyticsService::Install(nullptr);
-    BannerQueue::SetSink(nullptr);
+    Hooks::showBanner.Plug(previousBanner);
     ItemManager::SetCharacterLockQuery(nullptr);
 }
 

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "core/AnalyticsService.h"
-#include "core/BannerQueue.h"
 #include "core/Entity_CollectionParam.h"
 #include "core/Entity_ItemParam.h"
 #include "core/Entity_PlaceParam.h"
+#include "core/Hooks.h"
 #include "engine/MemoryStore.h"
 #include "engine/Runtime.h"
 
@@ -62,7 +62,7 @@ class ItemsScene : public testing::Test {
     // Characters the roster stand-in calls locked.
     std::set<std::string> locked = {"カッちゃん", "ドン", "さやか"};
     std::shared_ptr<AnalyticsRecorder> analytics;
-    std::vector<std::pair<BannerQueue::TYPE, int>> banners;
+    std::vector<std::pair<SlideBanner, int>> banners;
     std::vector<std::string> errors;
 
     GameManager* game = nullptr;
@@ -73,5 +73,6 @@ class ItemsScene : public testing::Test {
 
   private:
     void Build();
+    Slot<void(SlideBanner, int)>::Function previousBanner;
     int logListener = 0;
 };
