@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/ViewObserver_Story.h"
@@ -44,6 +45,7 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
     // Each layer in turn, from the bottom up: a higher one plugs into the
     // slots of those below.
     CoreComponents::Register();
+    ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();

@@ -17,6 +17,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "items/CollectionManager.h"
+#include "items/ItemManager.h"
 #include "visitors/CharacterManager.h"
 
 namespace {
@@ -145,10 +147,9 @@ int StoryManager::PlaceId(const std::string& name) const {
     return -1;
 }
 
-// Photos are collection entries; until the collections are kept no photo has
-// been taken.
 int StoryManager::PhotoCount() const {
-    return 0;
+    const CollectionManager* album = CollectionManager::FindInstance();
+    return album ? album->GetPhotoNum() : 0;
 }
 
 // ---- conversations of a sheet -----------------------------------------------------
@@ -471,8 +472,16 @@ void StoryManager::FixStory() {
             const auto& record = roster.charaInfoList[id];
             if (record.isLock && record.isGet) roster.AddCharacterList(id);
         }
-        // The conversation's collection entry and item are repaired once the
-        // album and the owned items are kept.
+        CollectionManager* album = CollectionManager::FindInstance();
+        if (album && p.COLLECTION >= 0 &&
+            p.COLLECTION < static_cast<int>(album->collectionCount.size()) &&
+            album->collectionCount[p.COLLECTION] == 0) {
+            album->collectionCount[p.COLLECTION] = 1;
+        }
+        ItemManager* items = ItemManager::FindInstance();
+        if (items && p.ITEM != -1 && items->IsRow(p.ITEM) && !items->IsGetItem(p.ITEM)) {
+            items->AddItem(p.ITEM, 1);
+        }
     }
 }
 

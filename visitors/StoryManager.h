@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Entity_StoryData.h"
@@ -139,7 +140,10 @@ class StoryManager : public engine::Cloneable<StoryManager, UniqueObject<StoryMa
     // The speaker's character row, -1 when it names no named character.
     int SpeakerOf(int e) const;
     // The outing side plugs in when it registers; shared by every scene.
-    static void SetOutingLink(OutingLink link) { outing() = std::move(link); }
+    // Returns the link plugged before.
+    static OutingLink SetOutingLink(OutingLink link) {
+        return std::exchange(outing(), std::move(link));
+    }
     void SetScreen(Screen* screen) {
         screen_ = screen;
         screenSearched = true;

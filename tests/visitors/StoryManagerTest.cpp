@@ -16,6 +16,8 @@
 #include "core/SaveManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "items/CollectionManager.h"
+#include "items/ItemManager.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/StoryManager.h"
 
@@ -46,7 +48,7 @@ class StoryManagerTest : public ShopScene {
     }
     ~StoryManagerTest() override {
         engine::Debug::RemoveListener(listener);
-        StoryManager::SetOutingLink({});
+        StoryManager::SetOutingLink(std::move(registered));
     }
 
     bool Said(const std::string& line) const {
@@ -84,7 +86,9 @@ class StoryManagerTest : public ShopScene {
         stories->SetTables(std::make_shared<Entity_StoryData>(sheets),
                            std::make_shared<Entity_StoryEventParam>(events),
                            std::make_shared<Entity_StoryTitleTable>());
-        stories->SetOutingLink(link);
+        StoryManager::OutingLink before = StoryManager::SetOutingLink(link);
+        if (!linked) registered = std::move(before);
+        linked = true;
         stories->Load();
     }
 
@@ -95,6 +99,8 @@ class StoryManagerTest : public ShopScene {
     Entity_StoryData sheets;
     Entity_StoryEventParam events;
     StoryManager::OutingLink link;
+    StoryManager::OutingLink registered;
+    bool linked = false;
     std::vector<std::string> logLines;
     int listener = 0;
 };
@@ -193,7 +199,7 @@ TEST_F(StoryManagerTest, TwoEligibleRowsAtAPlaceAreDrawnAlike) {
 
     // A row already in this outing's list is not chosen for a later place.
     std::vector<int> stocked = {0};
-    stories->SetOutingLink({.stockedStories = [&stocked] { return stocked; }});
+    StoryManager::SetOutingLink({.stockedStories = [&stocked] { return stocked; }});
     for (int i = 0; i < 50; ++i) EXPECT_EQ(stories->SearchStoryEvent(kBeach), 1);
     stocked = {0, 1};
     EXPECT_EQ(stories->SearchStoryEvent(kBeach), -1);
@@ -406,6 +412,48 @@ TEST_F(StoryManagerTest, TheDayChangeRepairsWhatSeenConversationsOpen) {
     stories->isTodayCharaStoryEvent[8] = true;
     day->SetDay(5);
     EXPECT_FALSE(stories->isTodayCharaStoryEvent[8]);
+}
+
+TEST_F(StoryManagerTest, PhotosOpenConversationsAndTheRepairGivesMissingRewardsOnce) {
+    auto* album =
+        engine::GameObject::Create("CollectionManager")->AddComponent<CollectionManager>();
+    ItemManager* items = &ItemManager::instance();  // the shop scene's
+    auto entries = std::make_shared<Entity_CollectionParam>();
+    entries->list = {
+        {"IKIMONO", "NORMAL", 1, ""}, {"TAKARA", "PHOTO", 1, ""}, {"TAKARA", "", 1, ""}};
+    album->SetTable(entries);
+    auto tools = std::make_shared<Entity_ItemParam>();
+    tools->list.resize(2);
+    for (auto& t : tools->list) {
+        t.TYPE = "TOOL";
+        t.USENUM = 1;
+        t.CATEGORY = "SEA";
+    }
+    items->SetTable(tools);
+    items->SetPlaceTable(std::make_shared<Entity_PlaceParam>());
+    SetConstant("itemMax", 99);
+    Sheet(8, {1, 2});
+    Row(8, 1, kBeach).NEED_PHOTO_POINT = 1;
+    Param& rewarded = Row(8, 2, kHarbour);
+    rewarded.COLLECTION = 2;
+    rewarded.ITEM = 1;
+    OpenStories();
+    album->Load();
+    items->Load();
+    EXPECT_FALSE(stories->HasStory(kBeach, 8, false));
+    album->AddCollection(0);
+    EXPECT_FALSE(stories->HasStory(kBeach, 8, false));
+    album->AddCollection(1);
+    EXPECT_TRUE(stories->HasStory(kBeach, 8, false));
+
+    Seen(1);
+    ASSERT_TRUE(stories->IsGet(1));
+    stories->FixStory();
+    EXPECT_EQ(album->collectionCount[2], 1);
+    EXPECT_EQ(items->GetItemNumberFromID(1), 1);
+    stories->FixStory();
+    EXPECT_EQ(items->GetItemNumberFromID(1), 1);
+    EXPECT_FALSE(items->IsGetItem(0));
 }
 
 TEST_F(StoryManagerTest, TheFlagsSurviveASaveAndADamagedOneIsRebuilt) {
