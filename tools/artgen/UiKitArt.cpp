@@ -244,7 +244,9 @@ void UiKitArt::addIcons(Catalog& catalog) const {
           Icon{"icon_place_back", "#8CCB7E", U'🏠', 80},
           // The slide banners' notices of a new place and a new friend.
           Icon{"image_NewLand_icon", "#8CCB7E", U'🏝', 96},
-          Icon{"image_informationNewCharacter_icon", "#F29C9C", U'🧒', 96}}) {
+          Icon{"image_informationNewCharacter_icon", "#F29C9C", U'🧒', 96},
+          // The back-to-title window: a wave goodbye to the shop.
+          Icon{"image_backTitle_icon", "#F6B77A", U'👋', 150}}) {
         Color color = hex(i.color);
         char32_t emoji = i.emoji;
         catalog.add(i.name, i.size, i.size,
