@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -205,6 +206,9 @@ TEST_F(ShopfrontScenario, TheHeaderSwitchTakesThePlayerToTheBackAndHome) {
 class FullShopFront : public ShopfrontScenario {
   protected:
     static constexpr int kPoints = CharacterManager::kShopFrontPoints;
+    // A visitor's hit area, about the size of its figure.
+    static constexpr float kFigureWidth = 100.0f;
+    static constexpr float kFigureHeight = 190.0f;
 
     void SetUp() override {
         ShopfrontScenario::SetUp();
@@ -246,6 +250,22 @@ class FullShopFront : public ShopfrontScenario {
         return row;
     }
 };
+
+TEST_F(FullShopFront, NoVisitorStandsStraightBehindAnother) {
+    // Where two visitors' figures overlap, the one behind stands far enough
+    // aside to show its face and body.
+    const CharacterManager& roster = CharacterManager::instance();
+    for (int a = 0; a < kPoints; ++a) {
+        for (int b = a + 1; b < kPoints; ++b) {
+            const engine::Vector3 pa =
+                roster.CreatePoint(a).charaCreatePoint->transform()->position();
+            const engine::Vector3 pb =
+                roster.CreatePoint(b).charaCreatePoint->transform()->position();
+            if (std::abs(pa.y - pb.y) >= kFigureHeight) continue;
+            EXPECT_GE(std::abs(pa.x - pb.x), kFigureWidth * 0.4f) << "points " << a << " and " << b;
+        }
+    }
+}
 
 TEST_F(FullShopFront, ATapOnAnyVisitorTakesThatOneAndNoOther) {
     // Each visitor's upper body is where a player taps it; the one there
