@@ -20,6 +20,8 @@ constexpr const char* kDocumentRoot = "DocumentRoot";
 void MenuViewUtility::OnEnable() {
     isTitle = engine::GameObject::Find("TitleManager") != nullptr;
     if (closeButtonOverride) BindCloseButton();
+    // A copy of a shown window is not in the count yet.
+    counted = false;
     Count();
     if (enableOpenAnimation) PlayOpenAnimation();
 }

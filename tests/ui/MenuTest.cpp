@@ -114,6 +114,10 @@ TEST_F(MenuTest, AWindowShownAtSceneStartIsCountedEvenWhenItWakesFirst) {
     Frame();
     EXPECT_EQ(menus().menuOpenCount, 1);
     EXPECT_TRUE(menus().isOpen());
+    // A copy of the shown window is a window of its own.
+    engine::GameObject* copy = engine::Object::Instantiate(*help);
+    EXPECT_EQ(menus().menuOpenCount, 2);
+    copy->SetActive(false);
     Back();
     EXPECT_FALSE(help->activeSelf());
     EXPECT_EQ(menus().menuOpenCount, 0);
