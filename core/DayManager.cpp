@@ -133,6 +133,7 @@ void DayManager::SetDay(int n) {
     day = n;
     isNightEvent = false;
     time = 0;
+    Participants::Run(Participants::Phase::DaySet);
     ShowDay(day);
     DispNeedle();
 }

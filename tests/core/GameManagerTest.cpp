@@ -272,6 +272,7 @@ class GameManagerOrder : public GameManagerTest {
             {P::Phase::LongAway, &P::Operations::longAway, "longAway"},
             {P::Phase::NewDay, &P::Operations::newDay, "newDay"},
             {P::Phase::DayChange, &P::Operations::dayChange, "dayChange"},
+            {P::Phase::DaySet, &P::Operations::daySet, "daySet"},
         };
         for (int i = 0; i < P::kStepCount; ++i) {
             const auto step = static_cast<P::Step>(i);
@@ -375,7 +376,8 @@ TEST_F(GameManagerOrder, TheFirstResumeAfterTheStartCreditsNothing) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(GameManagerOrder, TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorial) {
+TEST_F(GameManagerOrder,
+       TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorialAndASetDayOnlyClearsToday) {
     GameManager* game = Started();
     DayManager& days = DayManager::instance();
     calls.clear();
@@ -389,6 +391,11 @@ TEST_F(GameManagerOrder, TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorial) {
     days.SetNextDay();
     EXPECT_EQ(CallsOf("newDay"), std::vector<std::string>{});
     EXPECT_EQ(CallsOf("dayChange").size(), 4u);
+
+    // A day set directly clears today's conversations and commits nothing.
+    calls.clear();
+    days.SetDay(5);
+    EXPECT_EQ(calls, std::vector<std::string>{"daySet StoryManager"});
 }
 
 // ---- what the frame asks of the layers above -----------------------------------
