@@ -107,33 +107,54 @@ void SqliteStore::LoadRows() {
     if (rc != SQLITE_DONE) Fail("cannot read");
 }
 
+// The row's value is kept as what it holds, whatever its type column says:
+// a reader that wants a number then gets one stored as the other numeric type
+// by its value, and a clear error for anything else, instead of the key
+// vanishing and taking its neighbours' meaning with it.
 void SqliteStore::LoadRow(sqlite3_stmt* row) {
     const std::string key = text(sqlite3_column_text(row, 0));
-    const int type = sqlite3_column_int(row, 1);
+    const int type =
+        sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int(row, 1) : -1;
     const int storage = sqlite3_column_type(row, 2);
-    auto skip = [&](const char* why) {
-        Debug::LogWarning("save " + path_.string() + ": key \"" + key + "\" skipped: " + why);
+    auto warn = [&](const char* what) {
+        Debug::LogWarning("save " + path_.string() + ": key \"" + key + "\" " + what);
     };
-    switch (type) {
-        case static_cast<int>(Type::Int): {
-            if (storage != SQLITE_INTEGER) return skip("int value is not an integer");
-            sqlite3_int64 value = sqlite3_column_int64(row, 2);
+    const int expected = type == static_cast<int>(Type::Int)      ? SQLITE_INTEGER
+                         : type == static_cast<int>(Type::Float)  ? SQLITE_FLOAT
+                         : type == static_cast<int>(Type::String) ? SQLITE_TEXT
+                                                                  : -1;
+    if (expected == -1) warn("has an unknown type; read as what it holds");
+    switch (storage) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (expected != SQLITE_INTEGER && expected != SQLITE_FLOAT && expected != -1) {
+                warn("holds a number where text belongs");
+            }
             if (value < std::numeric_limits<int>::min() ||
                 value > std::numeric_limits<int>::max()) {
-                return skip("int value out of range");
+                warn("holds an integer beyond an int; read as a float");
+                return cache_.SetFloat(key, static_cast<float>(value));
             }
+            if (expected == SQLITE_FLOAT) return cache_.SetFloat(key, static_cast<float>(value));
             return cache_.SetInt(key, static_cast<int>(value));
         }
-        case static_cast<int>(Type::Float):
-            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) {
-                return skip("float value is not a number");
-            }
+        case SQLITE_FLOAT:
+            if (expected != SQLITE_FLOAT && expected != -1) warn("holds a float");
             return cache_.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 2)));
-        case static_cast<int>(Type::String):
-            if (storage != SQLITE_TEXT) return skip("string value is not text");
-            return cache_.SetString(key, text(sqlite3_column_text(row, 2)));
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            if (expected != SQLITE_TEXT && expected != -1)
+                warn("holds text where a number belongs");
+            {
+                const void* bytes = sqlite3_column_blob(row, 2);
+                const int size = sqlite3_column_bytes(row, 2);
+                return cache_.SetString(key, bytes ? std::string(static_cast<const char*>(bytes),
+                                                                 static_cast<size_t>(size))
+                                                   : std::string());
+            }
         default:
-            return skip("unknown type");
+            warn("holds no value; skipped");
+            return;
     }
 }
 

@@ -21,7 +21,8 @@ class SqliteStore : public KeyValueStore {
   public:
     // Opens or creates the file (and its folder). Throws StoreError with a
     // readable reason when the file cannot be read, is not a save, or is
-    // damaged; a single bad row is skipped with a warning instead.
+    // damaged. A row is kept as the value it holds, whatever its type column
+    // says (with a warning); only a row without a value is skipped.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
     // $XDG_DATA_HOME/misesaki/save.db, else ~/.local/share/misesaki/save.db.
     static std::filesystem::path DefaultPath();

@@ -145,18 +145,31 @@ TEST_F(SqliteStoreTest, UnusableFilesGiveAClearError) {
     }
 }
 
-TEST_F(SqliteStoreTest, DamagedRowsAreSkippedAndTheRestLoads) {
+// A row whose type column disagrees with its value keeps the value it holds,
+// so that the reader can take a number by its value or fail on that key alone.
+TEST_F(SqliteStoreTest, RowsKeepTheValueTheyHold) {
     SqliteStore::Open(file())->Save();
     Raw("INSERT INTO prefs VALUES('good', 0, 5), ('textAsInt', 0, 'five'), "
-        "('huge', 0, 99999999999), ('strange', 9, 1), ('blobString', 2, x'00ff'), "
-        "('intAsFloat', 1, 2)");
+        "('floatAsInt', 0, 480.0), ('huge', 0, 99999999999), ('strange', 9, 1), "
+        "('blobString', 2, x'41ff'), ('intAsFloat', 1, 2), ('intAsString', 2, 7), "
+        "('nothing', 0, NULL)");
 
     auto store = SqliteStore::Open(file());
+    using T = KeyValueStore::Type;
+    const struct {
+        const char* key;
+        std::optional<T> type;
+    } cases[] = {
+        {"good", T::Int},         {"textAsInt", T::String}, {"floatAsInt", T::Float},
+        {"huge", T::Float},       {"strange", T::Int},      {"blobString", T::String},
+        {"intAsFloat", T::Float}, {"intAsString", T::Int},  {"nothing", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(store->TypeOf(c.key), c.type) << c.key;
     EXPECT_EQ(store->GetInt("good"), 5);
-    EXPECT_EQ(store->GetInt("textAsInt", -1), -1);
-    EXPECT_EQ(store->GetInt("huge", -1), -1);
-    EXPECT_FALSE(store->HasKey("strange"));
-    EXPECT_EQ(store->GetString("blobString", "fb"), "fb");
+    EXPECT_EQ(store->GetString("textAsInt"), "five");
+    EXPECT_EQ(store->GetFloat("floatAsInt"), 480.0f);
+    EXPECT_EQ(store->GetFloat("huge"), 99999999999.0f);
+    EXPECT_EQ(store->GetString("blobString"), "A\xff");
     EXPECT_EQ(store->GetFloat("intAsFloat"), 2.0f);
 }
 
