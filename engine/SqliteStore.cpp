@@ -47,57 +47,147 @@ std::filesystem::path SqliteStore::DefaultPath() {
     return base / "misesaki" / "save.db";
 }
 
+// A step of opening for writing that the file or its folder refused, or
+// that another writer holds: the save is then read without writing.
+struct SqliteStore::WriteRefused {
+    int code;
+    std::string message;
+};
+
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(path)) {
+        throw StoreError("the save path " + path.string() + " is a folder, not a file");
+    }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path));
-    store->Connect();
-    store->LoadRows();
-    store->upsert_ = store->Prepare(kUpsert);
-    store->erase_ = store->Prepare(kErase);
-    store->eraseAll_ = store->Prepare(kEraseAll);
-    store->Execute(kBegin);
-    return store;
+    try {
+        store->ConnectWritable();
+        store->LoadRows();
+        store->upsert_ = store->Prepare(kUpsert);
+        store->erase_ = store->Prepare(kErase);
+        store->eraseAll_ = store->Prepare(kEraseAll);
+        store->Begin();
+        return store;
+    } catch (const WriteRefused& refused) {
+        std::unique_ptr<SqliteStore> reader(new SqliteStore(path));
+        reader->ConnectReadOnly(refused.code, refused.message);
+        return reader;
+    }
 }
 
 SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
-    if (db_ && !sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "closing the save");
+    if (db_ && writable() && !sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "closing the save");
     upsert_.reset();
     erase_.reset();
     eraseAll_.reset();
     sqlite3_close(db_);
 }
 
-void SqliteStore::Connect() {
+namespace {
+
+// Codes that say the save can perhaps be read but not written here.
+bool RefusesWriting(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void SqliteStore::Refuse(int rc) {
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (RefusesWriting(rc)) throw WriteRefused{rc, reason};
+    Fail("cannot open");
+}
+
+void SqliteStore::ConnectWritable() {
     if (path_.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
-        if (ec) {
-            throw StoreError("cannot create the save folder " + path_.parent_path().string() +
-                             ": " + ec.message());
-        }
-    }
-    if (std::filesystem::is_directory(path_)) {
-        throw StoreError("the save path " + path_.string() + " is a folder, not a file");
+        if (ec) throw WriteRefused{SQLITE_CANTOPEN, "no folder: " + ec.message()};
     }
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) Fail("cannot open");
+    if (rc != SQLITE_OK) Refuse(rc);
+    // The system opens a file it will not let us write read-only, silently.
+    if (sqlite3_db_readonly(db_, "main") == 1) throw WriteRefused{SQLITE_READONLY, "read-only"};
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // FULL makes each commit reach the disk before Save() returns.
-    Execute("PRAGMA synchronous = FULL");
+    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)))
+        Refuse(rc);
     Statement mode = Prepare("PRAGMA journal_mode = WAL");
-    if (sqlite3_step(mode.get()) != SQLITE_ROW) Fail("cannot read");
+    if ((rc = sqlite3_step(mode.get())) != SQLITE_ROW) Refuse(rc);
     if (text(sqlite3_column_text(mode.get(), 0)) != "wal") {
         Debug::LogWarning("save " + path_.string() + ": WAL mode unavailable, using " +
                           text(sqlite3_column_text(mode.get(), 0)));
     }
+    CheckIntegrity(true);
+    if ((rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr))) Refuse(rc);
+}
+
+void SqliteStore::CheckIntegrity(bool writing) {
     Statement check = Prepare("PRAGMA quick_check");
-    if (sqlite3_step(check.get()) != SQLITE_ROW ||
-        text(sqlite3_column_text(check.get(), 0)) != "ok") {
+    const int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW && RefusesWriting(rc)) {
+        if (writing) Refuse(rc);
+        Fail("cannot read");
+    }
+    if (rc != SQLITE_ROW || text(sqlite3_column_text(check.get(), 0)) != "ok") {
         throw StoreError("the save " + path_.string() + " is damaged (integrity check failed)");
     }
-    Execute(kCreateTable);
+}
+
+// Immediate: the game is the only writer; a second one is refused here.
+void SqliteStore::Begin() {
+    const int rc = sqlite3_exec(db_, kBegin, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Refuse(rc);
+}
+
+// Everything the save holds is read; writes then stay in memory.
+void SqliteStore::ConnectReadOnly(int refusedCode, const std::string& why) {
+    const int code = refusedCode & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        problem_ = {
+            WriteProblem::Kind::InUse,
+            "the save " + path_.string() + " is in use by another running copy of the game"};
+    } else {
+        problem_ = {WriteProblem::Kind::Unwritable,
+                    "the save " + path_.string() + " cannot be written (" + why + ")"};
+    }
+    Debug::LogWarning(problem_.detail + "; progress will not be kept");
+    if (!std::filesystem::exists(path_)) return;
+    try {
+        ReadAllReadOnly(path_.string(), SQLITE_OPEN_READONLY);
+    } catch (const StoreError&) {
+        // A folder we may not write keeps a journaled save from being read
+        // the usual way; as an unchanging file it still can be.
+        sqlite3_close(db_);
+        db_ = nullptr;
+        cache_.DeleteAll();
+        ReadAllReadOnly("file:" + path_.string() + "?immutable=1",
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+}
+
+void SqliteStore::ReadAllReadOnly(const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot read");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    CheckIntegrity(false);
+    Statement table =
+        Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (sqlite3_step(table.get()) != SQLITE_ROW) Fail("cannot read");
+    if (sqlite3_column_int(table.get(), 0) == 1) LoadRows();
 }
 
 void SqliteStore::LoadRows() {
@@ -164,10 +254,6 @@ SqliteStore::Statement SqliteStore::Prepare(const char* sql) const {
     return Statement(statement);
 }
 
-void SqliteStore::Execute(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot open");
-}
-
 bool SqliteStore::TryExecute(const char* sql, const char* what) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     Debug::LogError("save " + path_.string() + ": " + what + " failed: " + sqlite3_errmsg(db_));
@@ -225,11 +311,13 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& fa
 
 void SqliteStore::SetInt(const std::string& key, int value) {
     cache_.SetInt(key, value);
+    if (!writable()) return;
     WriteRow(key, Type::Int, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
 }
 
 void SqliteStore::SetFloat(const std::string& key, float value) {
     cache_.SetFloat(key, value);
+    if (!writable()) return;
     WriteRow(key, Type::Float, [value](sqlite3_stmt* s, int i) {
         sqlite3_bind_double(s, i, static_cast<double>(value));
     });
@@ -237,6 +325,7 @@ void SqliteStore::SetFloat(const std::string& key, float value) {
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
     cache_.SetString(key, value);
+    if (!writable()) return;
     WriteRow(key, Type::String, [&value](sqlite3_stmt* s, int i) {
         sqlite3_bind_text(s, i, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     });
@@ -244,16 +333,19 @@ void SqliteStore::SetString(const std::string& key, const std::string& value) {
 
 void SqliteStore::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
+    if (!writable()) return;
     sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     RunWrite(erase_.get(), key);
 }
 
 void SqliteStore::DeleteAll() {
     cache_.DeleteAll();
+    if (!writable()) return;
     RunWrite(eraseAll_.get(), "*");
 }
 
 void SqliteStore::Save() {
+    if (!writable()) return;
     if (!sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "flushing the save");
     EnsureTransaction();
 }
