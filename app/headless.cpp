@@ -28,7 +28,15 @@ int RunHeadless(const Options& options) {
     });
 
     const std::filesystem::path save = options.save.value_or(engine::SqliteStore::DefaultPath());
-    GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
+    // A save that cannot be written is said plainly, once at each start.
+    GameDriver driver([save] {
+        std::shared_ptr<engine::KeyValueStore> store = engine::SqliteStore::Open(save);
+        const auto problem = store->writeProblem();
+        if (problem.kind != engine::KeyValueStore::WriteProblem::Kind::None) {
+            std::cerr << "misesaki: progress will not be kept: " << problem.detail << std::endl;
+        }
+        return store;
+    });
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
 
     // Screenshots are drawn offscreen.

@@ -205,7 +205,9 @@ std::string ExecManager::Fault(const Param& p) {
             return "a duration or span part is negative or not a number";
         }
     }
-    if (!(p.execSpan > 0.0f) || !std::isfinite(p.execSpan)) return "the span is not above 0";
+    // A never started executor saves a span of 0 and rests.
+    if (p.isActive && !(p.execSpan > 0.0f)) return "the span is not above 0";
+    if (!std::isfinite(p.execSpan)) return "the span is not a number";
     const float period = p.durationTime.Length();
     if (bad(p.time)) return "the gathered time is negative or not a number";
     if (bad(p.elapsedTime) || p.elapsedTime > period) return "the run time lies outside its period";

@@ -8,6 +8,7 @@
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/SlideWindowManager.h"
+#include "ui/ViewObserver_SaveWarning.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Top.h"
 
@@ -49,6 +50,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_SlideWindow>("ViewObserver_SlideWindow");
     ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
+    ComponentRegistry::Register<ViewObserver_SaveWarning>("ViewObserver_SaveWarning");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

@@ -191,6 +191,17 @@ TEST_F(ExecManagerTest, ADamagedRecordFallsBackToThePreset) {
     }
 }
 
+// An executor never started saves a span of 0 at rest: that is no damage.
+TEST_F(ExecManagerTest, ANeverStartedExecutorLoadsAtRest) {
+    exec->Save();
+    ExecManager* again = Add<ExecManager>("Spawner");
+    again->Load();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(again->nowParam.isActive);
+    Play(100);
+    EXPECT_EQ(fired + caughtUp + finished, 0);
+}
+
 // A number stored as the other numeric type reads by its value.
 TEST_F(ExecManagerTest, ASpanStoredAsAnIntReadsByItsValue) {
     Start(60, 600, true);
