@@ -17,7 +17,6 @@
 
 int RunHeadless(const Options& options) {
     engine::Debug::SetDebugBuild(options.dev);
-    if (options.dev) DataCheck::RunAndLog();
     // The wall clock starts now and moves with the frames, `away` and `clock`.
     engine::Clock::SetTicks(engine::Clock::NowTicks());
     if (options.seed) engine::Random::InitState(*options.seed);
@@ -38,6 +37,8 @@ int RunHeadless(const Options& options) {
         return store;
     });
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
+    // After the driver registered the component types the scene check needs.
+    if (options.dev) DataCheck::RunAndLog();
 
     // Screenshots are drawn offscreen.
     ScriptRunner runner(driver, std::cout, std::cerr);

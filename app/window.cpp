@@ -105,7 +105,6 @@ void play(engine::Window& window, GameDriver& driver) {
 
 int RunWindow(const Options& options) {
     engine::Debug::SetDebugBuild(options.dev);
-    if (options.dev) DataCheck::RunAndLog();
     if (options.seed) engine::Random::InitState(*options.seed);
 
     std::string error;
@@ -124,6 +123,8 @@ int RunWindow(const Options& options) {
 
     const std::filesystem::path save = options.save.value_or(engine::SqliteStore::DefaultPath());
     GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
+    // After the driver registered the component types the scene check needs.
+    if (options.dev) DataCheck::RunAndLog();
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
     int code = 0;
     try {

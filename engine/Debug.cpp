@@ -69,4 +69,8 @@ void Debug::SetEcho(bool on) {
     state().echo = on;
 }
 
+bool Debug::echo() {
+    return state().echo;
+}
+
 }  // namespace engine
