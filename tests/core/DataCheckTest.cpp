@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "core/CoreComponents.h"
+#include "outing/OutingComponents.h"
 #include "support/TempDir.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
@@ -216,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataCheckTest, SceneFilesAreCheckedForTypesFieldsAndPaths) {
     CoreComponents::Register();
     VisitorComponents::Register();
+    OutingComponents::Register();
     UiComponents::Register();
     auto files = CleanData();
     files["scenes/main.json"] = R"({"objects": [
