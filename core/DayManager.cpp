@@ -135,6 +135,7 @@ void DayManager::SetDay(int n) {
     day = n;
     isNightEvent = false;
     time = 0;
+    Participants::Run(Participants::Phase::DaySet);
     ShowDay(day);
     DispNeedle();
 }

@@ -13,6 +13,7 @@
 #include "ui/ViewObserver_SaveWarning.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Top.h"
+#include "ui/ViewObserver_backTitle.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_SlideWindow>("ViewObserver_SlideWindow");
     ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
+    ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
     ComponentRegistry::Register<ViewObserver_SaveWarning>("ViewObserver_SaveWarning");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",

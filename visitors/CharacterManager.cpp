@@ -13,6 +13,7 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "visitors/Chara.h"
 #include "visitors/Uncle_Aunt.h"
 
@@ -113,6 +114,18 @@ std::vector<Chara*> CharacterManager::Visitors() {
         }
     }
     return visitors;
+}
+
+Chara* CharacterManager::VisitorUnderPointer() {
+    const int frame = engine::Time::frameCount();
+    if (pointerFrame == frame) return pointerVisitor.get();
+    pointerFrame = frame;
+    Chara* top = nullptr;
+    for (Chara* chara : Visitors()) {
+        if (chara->IsUnderPointer() && (!top || chara->DrawsAbove(*top))) top = chara;
+    }
+    pointerVisitor = top;
+    return top;
 }
 
 // ---- the visitor draw -----------------------------------------------------------
@@ -355,7 +368,7 @@ void CharacterManager::ReadList(const char* key, List<int>& list) {
 }
 
 // A saved visitor comes back only where the draw could have put it: at its
-// own create point, once, and no more of them than the draw allows.
+// own create point, so once at most.
 void CharacterManager::RestoreVisitor(int point, int id) {
     const std::string where = "saved create point " + std::to_string(point);
     if (id < 0 || id >= static_cast<int>(table().list.size())) {
@@ -366,12 +379,6 @@ void CharacterManager::RestoreVisitor(int point, int id) {
     if (table().At(id).CREATE_POINT != point) {
         engine::Debug::LogError(where + " holds character " + std::to_string(id) +
                                 ", who stands elsewhere; left free");
-        return;
-    }
-    const int most = ConstantParam::instance().GetIntValue("createCustomerMax") + 1;
-    if (GetNowCreateChraNum() >= most) {
-        engine::Debug::LogError(where + ": more visitors than the shop lets stand (" +
-                                std::to_string(most) + "); left free");
         return;
     }
     try {

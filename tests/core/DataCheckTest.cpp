@@ -111,6 +111,9 @@ std::map<std::string, std::string> CleanData() {
     for (const std::string& key : keys) texts += Join({key, "テキスト", ""});
     files["texts/00-common.tsv"] = texts;
     files["texts/01-more.tsv"] = "ID\tJPN\tJPN_memo\n";
+    files["art/items.tsv"] = "NAME\tSUBJECT\nテキスト\tramune\n";
+    files["art/entries.tsv"] = "NAME\tSUBJECT\nテキスト\tcicada\n";
+    files["art/icons.tsv"] = "NAME\tSUBJECT\tSIZE\nicon_bag\tbackpack\t110\n";
     return files;
 }
 
@@ -210,7 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
               "startMoney 100000000376832 is out of range (0 to 1)"},
         Fault{"tables/キャラアニメーション設定.tsv", "main02Character01\t1\t0.5",
               "main02Character01\t1\t0", "SPAN1 0 is out of range (above 0, at most 60)"},
-        Fault{"tables/PlaceParam.tsv", "1,2", "1,-2", "CROWN -2 is out of range"}));
+        Fault{"tables/PlaceParam.tsv", "1,2", "1,-2", "CROWN -2 is out of range"},
+        // What the pictures of things show.
+        Fault{"art/items.tsv", "テキスト\tramune", "ラムネ\tramune",
+              "items.tsv: no line for item 0 'テキスト' (ItemParam line 2)"},
+        Fault{"art/entries.tsv", "\tcicada", "\t", "entries.tsv:2: 'テキスト' has no SUBJECT"},
+        Fault{"art/icons.tsv", "\tbackpack", "\t", "icons.tsv:2: 'icon_bag' has no SUBJECT"},
+        Fault{"art/icons.tsv", "NAME\tSUBJECT", "NAME\tWHAT",
+              "icons.tsv:1:1: the header has no column SUBJECT"}));
 
 // The scenes are built as the game builds them, against the component types
 // the game registers.

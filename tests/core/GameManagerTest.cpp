@@ -15,6 +15,7 @@
 #include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/AudioRecorder.h"
+#include "engine/Cloneable.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 
@@ -272,6 +273,42 @@ TEST_F(GameManagerTest, TheBackKeyShowsTheBackToTitleWindow) {
     EXPECT_TRUE(window->activeSelf());
 }
 
+// Stands for a window that closes on the back key: open until the first
+// release it can take.
+class ClosesOnBack : public engine::Cloneable<ClosesOnBack> {
+  public:
+    bool open = true;
+
+  protected:
+    void Update() override {
+        if (open && engine::Input::TakeKeyUp(engine::KeyCode::Escape)) open = false;
+    }
+};
+
+TEST_F(GameManagerTest, ABackPressThatClosesAWindowDoesNotAlsoAskToLeave) {
+    // Whichever of the two is updated first.
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst);
+        ClosesOnBack* window = windowFirst ? Add<ClosesOnBack>("Window") : nullptr;
+        GameManager* game = Started();
+        if (!windowFirst) window = Add<ClosesOnBack>("Window");
+        auto before = Hooks::windowOpen.Plug([window] { return window->open; });
+        auto* backTitle = engine::GameObject::Create("Canvas-backTitle");
+        backTitle->SetActive(false);
+        game->backTitle = backTitle;
+        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+        Frame();
+        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+        Frame();
+        Hooks::windowOpen.Plug(before);
+        EXPECT_FALSE(window->open);
+        EXPECT_FALSE(backTitle->activeSelf());
+        engine::Object::DestroyImmediate(window->gameObject());
+        engine::Object::DestroyImmediate(backTitle);
+        engine::Object::DestroyImmediate(game->gameObject());
+    }
+}
+
 TEST_F(GameManagerTest, BackTitleMarksTheReturnAndSaves) {
     GameManager* game = Started();
     game->BackTitle();
@@ -324,6 +361,7 @@ class GameManagerOrder : public GameManagerTest {
             {P::Phase::LongAway, &P::Operations::longAway, "longAway"},
             {P::Phase::NewDay, &P::Operations::newDay, "newDay"},
             {P::Phase::DayChange, &P::Operations::dayChange, "dayChange"},
+            {P::Phase::DaySet, &P::Operations::daySet, "daySet"},
         };
         for (int i = 0; i < P::kStepCount; ++i) {
             const auto step = static_cast<P::Step>(i);
@@ -427,7 +465,8 @@ TEST_F(GameManagerOrder, TheFirstResumeAfterTheStartCreditsNothing) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(GameManagerOrder, TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorial) {
+TEST_F(GameManagerOrder,
+       TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorialAndASetDayOnlyClearsToday) {
     GameManager* game = Started();
     DayManager& days = DayManager::instance();
     calls.clear();
@@ -441,6 +480,11 @@ TEST_F(GameManagerOrder, TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorial) {
     days.SetNextDay();
     EXPECT_EQ(CallsOf("newDay"), std::vector<std::string>{});
     EXPECT_EQ(CallsOf("dayChange").size(), 4u);
+
+    // A day set directly clears today's conversations and commits nothing.
+    calls.clear();
+    days.SetDay(5);
+    EXPECT_EQ(calls, std::vector<std::string>{"daySet StoryManager"});
 }
 
 // ---- what the frame asks of the layers above -----------------------------------

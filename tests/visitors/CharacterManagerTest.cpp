@@ -322,8 +322,8 @@ TEST_F(CharacterSaveTest, ARecordSavedOnScreenWithoutItsPointDoesNotKeepTheChara
 }
 
 // Saved visitors come back only where the draw could have put them: a point
-// naming no character, a character at another's point, a character twice,
-// or more visitors than "createCustomerMax" + 1 leave the point free.
+// naming no character, a character at another's point or a character twice
+// leave the point free.
 TEST_F(CharacterSaveTest, SavedVisitorsComeBackOnlyWhereTheDrawCouldPutThem) {
     struct Case {
         const char* what;
@@ -337,17 +337,13 @@ TEST_F(CharacterSaveTest, SavedVisitorsComeBackOnlyWhereTheDrawCouldPutThem) {
         {"another's point", {{5, 1}, {1, 2}}, {{1, 2}}, 1},
         {"shared point, its second owner", {{1, 3}}, {{1, 3}}, 0},
         {"one character twice", {{1, 2}, {4, 2}}, {{1, 2}}, 1},
-        {"more than the shop lets stand",
-         {{0, 1}, {1, 2}, {4, 4}, {5, 5}},
-         {{0, 1}, {1, 2}, {4, 4}},
-         1},
+
     };
     Visits(1, 0, 10);
     Visits(2, 1, 10);
     Visits(3, 1, 10);
     Visits(4, 4, 10);
     Visits(5, 5, 10);
-    SetConstant("createCustomerMax", 2);
     Open();
     for (const Case& c : cases) {
         for (Chara* chara : CharacterManager::Visitors()) chara->Kill();
