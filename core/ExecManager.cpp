@@ -101,7 +101,7 @@ void ExecManager::Fire(Mode mode) {
 
     if (n > 0) {
         const engine::Event& fired = mode == Mode::Live ? exec : execFromLoad;
-        for (long long i = 0, count = Firings(mode, n); i < count; ++i) fired.Invoke();
+        for (long long i = 0, count = Firings(n); i < count; ++i) fired.Invoke();
     } else if (p.totalTime < p.execSpan) {
         // The rest of the period is shorter than a span: it is dropped.
         p.totalTime -= p.execSpan;
@@ -109,15 +109,15 @@ void ExecManager::Fire(Mode mode) {
     if (p.totalTime <= 0.0f) Finish();
 }
 
-// Catching up after a long time away fires only as often as can still change
-// anything, so that a return after decades costs what one after a day does.
-long long ExecManager::Firings(Mode mode, long long spans) const {
-    if (mode == Mode::Live) return spans;
-    long long bound = kMaxCatchUpFirings;
-    if (catchUpLimit) bound = std::min(bound, std::max(0LL, catchUpLimit()));
-    if (spans > bound && !catchUpLimit) {
+// One step fires only as often as can still change anything: a return after
+// decades costs what one after a day does, and a damaged span of a hair's
+// breadth cannot stall a frame.
+long long ExecManager::Firings(long long spans) const {
+    long long bound = kMaxFiringsAtOnce;
+    if (firingLimit) bound = std::min(bound, std::max(0LL, firingLimit()));
+    if (spans > bound && !firingLimit) {
         engine::Debug::LogWarning("ExecManager " + gameObject()->name() + ": " +
-                                  std::to_string(spans) + " missed spans; only " +
+                                  std::to_string(spans) + " spans due at once; only " +
                                   std::to_string(bound) + " are fired");
     }
     return std::min(spans, bound);
@@ -265,7 +265,7 @@ void ExecManager::ReadFields(engine::ComponentReader& reader) {
 
 void ExecManager::OnCloned(const engine::CloneMap& map) {
     // The bound belongs to the owner of the original.
-    catchUpLimit = nullptr;
+    firingLimit = nullptr;
     exec.OnCloned(map);
     execFromLoad.OnCloned(map);
     execFinish.OnCloned(map);

@@ -64,11 +64,11 @@ class ExecManager : public engine::Cloneable<ExecManager, engine::Component> {
     // out: the executor runs from its scene preset.
     void Load();
 
-    // The most firings a catch-up can make that still change anything (the
-    // visitor spawner cannot place more visitors than there are points);
-    // unset, a catch-up fires at most kMaxCatchUpFirings times.
-    std::function<long long()> catchUpLimit;
-    static constexpr long long kMaxCatchUpFirings = 100'000;
+    // The most firings one step (a frame or a catch-up) can make that still
+    // change anything: the visitor spawner cannot place more visitors than
+    // there are points. Unset, a step fires at most kMaxFiringsAtOnce times.
+    std::function<long long()> firingLimit;
+    static constexpr long long kMaxFiringsAtOnce = 100'000;
 
     void ReadFields(engine::ComponentReader& reader) override;
     void OnCloned(const engine::CloneMap& map) override;
@@ -80,7 +80,7 @@ class ExecManager : public engine::Cloneable<ExecManager, engine::Component> {
     enum class Mode { Live, CatchUp };
 
     void Fire(Mode mode);
-    long long Firings(Mode mode, long long spans) const;
+    long long Firings(long long spans) const;
     Param ReadSaved() const;
     static std::string Fault(const Param& p);
     void KeepPreset(const std::string& why);

@@ -6,12 +6,12 @@
 #include "engine/GameObject.h"
 #include "visitors/CharacterManager.h"
 
-// Each caught-up span can place at most one visitor, and once one places
+// Each span due can place at most one visitor, and once one places
 // none no later one can: more firings than there are points change nothing.
 void CharaCreateExecObj::Awake() {
     if (!execManager) execManager = GetComponent<ExecManager>();
     if (ExecManager* executor = execManager.get()) {
-        executor->catchUpLimit = [] {
+        executor->firingLimit = [] {
             const CharacterManager* roster = CharacterManager::FindInstance();
             return roster ? static_cast<long long>(roster->createCharaList.size()) : 0LL;
         };

@@ -20,7 +20,7 @@ class CharaCreateExecObj : public engine::Cloneable<CharaCreateExecObj> {
     engine::Ref<ExecManager> execManager;
 
   protected:
-    // Bounds the executor's catch-up by the create points.
+    // Bounds what one step of the executor fires by the create points.
     void Awake() override;
     // A new game starts the executor on its first preset.
     void Start() override;

@@ -224,18 +224,30 @@ TEST_F(ExecManagerTest, CatchUpFiresAtMostItsBound) {
         {[] { return 12LL; }, 250, 4},
         {[] { return 12LL; }, 600, 10},
         {[] { return 12LL; }, 3e10, 12},
-        {nullptr, 3e10, static_cast<int>(ExecManager::kMaxCatchUpFirings)},
+        {nullptr, 3e10, static_cast<int>(ExecManager::kMaxFiringsAtOnce)},
     };
     for (const auto& c : cases) {
         caughtUp = 0;
         Start(60, 600, true);
-        exec->catchUpLimit = c.limit;
+        exec->firingLimit = c.limit;
         Play(30);
         Away(c.away);
         EXPECT_EQ(caughtUp, c.firings) << c.away;
         EXPECT_GE(exec->GetNowTime(), 0.0f) << c.away;
         EXPECT_LT(exec->GetNowTime(), 60.0f * 1.01f) << c.away;
     }
+}
+
+// A span of a hair's breadth (as a damaged save or table can give) fires a
+// bounded number of times in a frame instead of stalling it.
+TEST_F(ExecManagerTest, ATinySpanCannotStallAFrame) {
+    Start(1e-30f, 600, true);
+    Play(1);
+    EXPECT_EQ(fired, static_cast<int>(ExecManager::kMaxFiringsAtOnce));
+    fired = 0;
+    exec->firingLimit = [] { return 12LL; };
+    Play(1);
+    EXPECT_EQ(fired, 12);
 }
 
 }  // namespace
