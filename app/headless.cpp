@@ -12,6 +12,7 @@
 #include "app/GameDriver.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "core/AnalyticsLog.h"
 #include "core/DataCheck.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -80,6 +81,9 @@ int RunHeadless(const Options& options) {
         }
         return store;
     });
+    // Analytics events land beside the save.
+    AnalyticsService::Install(std::make_shared<AnalyticsLog>(
+        std::filesystem::absolute(save).parent_path() / AnalyticsLog::kFileName));
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
     // After the driver registered the component types the scene check needs.
     if (options.dev) DataCheck::RunAndLog();

@@ -12,6 +12,7 @@
 #include "core/CoreComponents.h"
 #include "core/DataCheck.h"
 #include "engine/Paths.h"
+#include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     }
     // The scene check compares the scenes with the component types the game knows.
     CoreComponents::Register();
+    ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();
