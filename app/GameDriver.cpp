@@ -161,9 +161,18 @@ void GameDriver::OpenStory(int row, bool isReadBackStory) {
     Step();
 }
 
+// The clock holds years 1 to 9999; a move beyond them would have to wrap.
+void GameDriver::RequireClockMove(const char* step, double seconds) {
+    if (!engine::Clock::CanAdvance(seconds)) {
+        throw DriverError(std::string(step) +
+                          ": the wall clock cannot move that far (it holds the years 1 to 9999)");
+    }
+}
+
 void GameDriver::Away(double seconds) {
     RequireRunning("away");
     if (!usableSeconds(seconds)) throw DriverError("away: the seconds must be 0 or more");
+    RequireClockMove("away", seconds);
     engine::Application::NotifyPause(true);
     engine::Clock::Advance(seconds);
     engine::Application::NotifyPause(false);
@@ -171,6 +180,7 @@ void GameDriver::Away(double seconds) {
 
 void GameDriver::AdvanceClock(double seconds) {
     if (!std::isfinite(seconds)) throw DriverError("clock: the seconds must be a number");
+    RequireClockMove("clock", seconds);
     engine::Clock::Advance(seconds);
 }
 

@@ -84,6 +84,7 @@ class GameDriver {
 
   private:
     void RequireRunning(const char* step) const;
+    static void RequireClockMove(const char* step, double seconds);
     void Step();
     void TearDown();
     static void AddEngineState(engine::StateDump::Json& dump, bool running);

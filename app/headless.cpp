@@ -53,7 +53,6 @@ class TemporarySave {
 
 int RunHeadless(const Options& options) {
     engine::Debug::SetDebugBuild(options.dev);
-    if (options.dev) DataCheck::RunAndLog();
     // The wall clock starts now and moves with the frames, `away` and `clock`.
     engine::Clock::SetTicks(engine::Clock::NowTicks());
     if (options.seed) engine::Random::InitState(*options.seed);
@@ -73,11 +72,21 @@ int RunHeadless(const Options& options) {
         }
     }
     const std::filesystem::path save = options.save ? *options.save : temporary->file();
-    GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
+    // A save that cannot be written is said plainly, once at each start.
+    GameDriver driver([save] {
+        std::shared_ptr<engine::KeyValueStore> store = engine::SqliteStore::Open(save);
+        const auto problem = store->writeProblem();
+        if (problem.kind != engine::KeyValueStore::WriteProblem::Kind::None) {
+            std::cerr << "misesaki: progress will not be kept: " << problem.detail << std::endl;
+        }
+        return store;
+    });
     // Analytics events land beside the save.
     AnalyticsService::Install(std::make_shared<AnalyticsLog>(
         std::filesystem::absolute(save).parent_path() / AnalyticsLog::kFileName));
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
+    // After the driver registered the component types the scene check needs.
+    if (options.dev) DataCheck::RunAndLog();
 
     // Screenshots are drawn offscreen.
     ScriptRunner runner(driver, std::cout, std::cerr);

@@ -106,7 +106,6 @@ void play(engine::Window& window, GameDriver& driver) {
 
 int RunWindow(const Options& options) {
     engine::Debug::SetDebugBuild(options.dev);
-    if (options.dev) DataCheck::RunAndLog();
     if (options.seed) engine::Random::InitState(*options.seed);
 
     std::string error;
@@ -128,6 +127,8 @@ int RunWindow(const Options& options) {
     // Analytics events land beside the save.
     AnalyticsService::Install(std::make_shared<AnalyticsLog>(
         std::filesystem::absolute(save).parent_path() / AnalyticsLog::kFileName));
+    // After the driver registered the component types the scene check needs.
+    if (options.dev) DataCheck::RunAndLog();
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
     int code = 0;
     try {

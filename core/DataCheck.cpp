@@ -10,6 +10,7 @@
 #include "core/ArtSubjectCheck.h"
 #include "core/AssetCheck.h"
 #include "core/DataError.h"
+#include "core/DataRangeCheck.h"
 #include "core/Entity_CharaParam.h"
 #include "core/Entity_CollectionParam.h"
 #include "core/Entity_ConstantParam.h"
@@ -22,6 +23,7 @@
 #include "core/Entity_StoryData.h"
 #include "core/Entity_StoryEventParam.h"
 #include "core/Entity_StoryTitleTable.h"
+#include "core/SceneStructureCheck.h"
 #include "core/SpriteManager.h"
 #include "core/TableLoader.h"
 #include "core/TsvTable.h"
@@ -104,6 +106,8 @@ class Checker {
         CheckFixedTexts();
         CheckAnimations();
         CheckArtSubjects();
+        for (const std::string& line : DataRangeCheck::Run(folder_)) Report(line);
+        for (const std::string& line : SceneStructureCheck::Run(folder_)) Report(line);
         if (manifest_) CheckAssets();
         return findings_;
     }

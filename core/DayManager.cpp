@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
@@ -14,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/CloneMap.h"
 #include "engine/ComponentReader.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -227,30 +229,78 @@ void DayManager::Save() {
     save.Write(kBackDateKey, isBackDate);
 }
 
+// Each value that cannot be read keeps its new-game value, and each one
+// outside its range is brought into it, with one log line each: a damaged
+// value costs itself and nothing else.
 void DayManager::Load() {
     SaveManager& save = SaveManager::instance();
     if (save.HasKey(kTimeKey)) {
         float savedTime = 0;
         int savedDay = 1;
         bool savedNight = false;
-        std::string endText;
         bool savedBackDate = false;
-        save.Read(kTimeKey, savedTime);
-        save.Read(kDayKey, savedDay);
-        save.Read(kNightKey, savedNight);
-        save.Read(kEndTimeKey, endText);
-        const double away = TimeManager::instance().GetElapseSec(ParseDateTime(endText));
-        save.Read(kBackDateKey, savedBackDate);
+        save.TryRead(kTimeKey, savedTime);
+        save.TryRead(kDayKey, savedDay);
+        save.TryRead(kNightKey, savedNight);
+        save.TryRead(kBackDateKey, savedBackDate);
 
-        day = savedDay;
+        day = InRange(kDayKey, savedDay, 1, DayMax());
         ShowDay(day);
         isNightEvent = savedNight;
         // A day never passes while the game is closed: the clock stops at the
-        // day's end and the night starts at the next idle frame.
-        time = std::min(savedTime + static_cast<float>(away), baseDayTime);
+        // day's end and the night starts at the next idle frame. A clock set
+        // back moves the time of day back, but never below the day's start.
+        const float start = InRange(kTimeKey, savedTime, 0.0f, baseDayTime);
+        const float away = static_cast<float>(TimeAway());
+        if (start + away < 0.0f) {
+            engine::Debug::LogWarning("the clock went back " + Text(-away) +
+                                      " s since the save; the day starts again from its morning");
+        }
+        time = std::clamp(start + away, 0.0f, baseDayTime);
         isBackDate = savedBackDate;
     }
-    if (save.HasKey(kLoopKey)) save.Read(kLoopKey, loopCount);
+    int savedLoop = 0;
+    if (save.TryRead(kLoopKey, savedLoop))
+        loopCount = InRange(kLoopKey, savedLoop, 0, kLoopCountMax);
+}
+
+// The seconds since the saved end time; 0 when it cannot be read.
+double DayManager::TimeAway() const {
+    std::string endText;
+    if (!SaveManager::instance().TryRead(kEndTimeKey, endText)) return 0;
+    try {
+        return TimeManager::instance().GetElapseSec(ParseDateTime(endText));
+    } catch (const DataError& e) {
+        engine::Debug::LogError(std::string(e.what()) + "; no time away is credited to the day");
+        return 0;
+    }
+}
+
+int DayManager::DayMax() {
+    return std::max(1, ConstantParam::instance().GetIntValue("dayMax"));
+}
+
+template <typename T>
+T DayManager::InRange(const char* key, T value, T low, T high) {
+    // NaN compares false both ways and goes to low.
+    const T kept = value >= low ? (value <= high ? value : high) : low;
+    if (kept != value) {
+        engine::Debug::LogError("save value \"" + std::string(key) + "\" " + Text(value) +
+                                " lies outside " + Text(low) + " to " + Text(high) + "; using " +
+                                Text(kept));
+    }
+    return kept;
+}
+
+template <typename T>
+std::string DayManager::Text(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        return text;
+    } else {
+        return std::to_string(value);
+    }
 }
 
 void DayManager::ReadFields(engine::ComponentReader& reader) {

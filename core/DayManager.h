@@ -64,7 +64,8 @@ class DayManager : public engine::Cloneable<DayManager, UniqueObject<DayManager>
     void EndTutorialDemo();
 
     void Save();
-    // Throws SaveDataError or DataError when a stored value cannot be read.
+    // A value that cannot be read keeps its new-game value and one outside
+    // its range is brought into it, each logged.
     void Load();
 
     // The date label's text for a day number.
@@ -82,6 +83,12 @@ class DayManager : public engine::Cloneable<DayManager, UniqueObject<DayManager>
     void Update() override;
 
   private:
+    double TimeAway() const;
+    static int DayMax();
+    template <typename T>
+    static T InRange(const char* key, T value, T low, T high);
+    template <typename T>
+    static std::string Text(T value);
     void AddDay();
     void ShowDay(int dayNumber);
     void DispNeedle();

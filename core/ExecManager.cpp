@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataError.h"
+#include "core/SaveDataError.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/ComponentReader.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Whole spans in the seconds, as a count that cannot overflow.
 long long Spans(float seconds, float span) {
-    const double spans = std::floor(static_cast<double>(seconds / span));
+    const double spans = std::floor(static_cast<double>(seconds) / static_cast<double>(span));
     return static_cast<long long>(std::clamp(spans, -1e15, 1e15));
 }
 
@@ -92,17 +93,34 @@ void ExecManager::Fire(Mode mode) {
     const long long a = Spans(p.time, p.execSpan);
     const long long b = Spans(p.totalTime, p.execSpan);
     const long long n = p.isLoop ? a : std::min(a, b);
-    p.time -= p.execSpan * static_cast<float>(n);
-    p.totalTime -= p.execSpan * static_cast<float>(n);
+    // In double precision: after a long time away the spans' product is far
+    // beyond what a float holds exactly, and the rest must stay in 0 .. span.
+    const double used = static_cast<double>(p.execSpan) * static_cast<double>(n);
+    p.time = static_cast<float>(static_cast<double>(p.time) - used);
+    p.totalTime = static_cast<float>(static_cast<double>(p.totalTime) - used);
 
     if (n > 0) {
         const engine::Event& fired = mode == Mode::Live ? exec : execFromLoad;
-        for (long long i = 0; i < n; ++i) fired.Invoke();
+        for (long long i = 0, count = Firings(n); i < count; ++i) fired.Invoke();
     } else if (p.totalTime < p.execSpan) {
         // The rest of the period is shorter than a span: it is dropped.
         p.totalTime -= p.execSpan;
     }
     if (p.totalTime <= 0.0f) Finish();
+}
+
+// One step fires only as often as can still change anything: a return after
+// decades costs what one after a day does, and a damaged span of a hair's
+// breadth cannot stall a frame.
+long long ExecManager::Firings(long long spans) const {
+    long long bound = kMaxFiringsAtOnce;
+    if (firingLimit) bound = std::min(bound, std::max(0LL, firingLimit()));
+    if (spans > bound && !firingLimit) {
+        engine::Debug::LogWarning("ExecManager " + gameObject()->name() + ": " +
+                                  std::to_string(spans) + " spans due at once; only " +
+                                  std::to_string(bound) + " are fired");
+    }
+    return std::min(spans, bound);
 }
 
 ExecManager::Param& ExecManager::Preset(int id) {
@@ -142,22 +160,13 @@ void ExecManager::Load() {
     if (!PlayerPrefs::HasKey(Key("execSpan"))) return;
 
     Param p;
-    p.execSpan = PlayerPrefs::GetFloat(Key("execSpan"));
-    p.isActive = ReadBool("isActive");
-    p.time = PlayerPrefs::GetFloat(Key("time"));
-    p.durationTime = {PlayerPrefs::GetFloat(Key("durationTime.Day")),
-                      PlayerPrefs::GetFloat(Key("durationTime.Hour")),
-                      PlayerPrefs::GetFloat(Key("durationTime.Min")),
-                      PlayerPrefs::GetFloat(Key("durationTime.Sec"))};
-    p.activateTime = {PlayerPrefs::GetFloat(Key("activateTime.Day")),
-                      PlayerPrefs::GetFloat(Key("activateTime.Hour")),
-                      PlayerPrefs::GetFloat(Key("activateTime.Min")),
-                      PlayerPrefs::GetFloat(Key("activateTime.Sec"))};
-    p.totalTime = PlayerPrefs::GetFloat(Key("totalTime"));
-    p.elapsedTime = PlayerPrefs::GetFloat(Key("elapsedTime"));
-    p.duration = PlayerPrefs::GetFloat(Key("duration"));
-    p.isLoop = ReadBool("isLoop");
-    // Only a whole, readable record replaces the running state.
+    try {
+        p = ReadSaved();
+    } catch (const SaveDataError& e) {
+        return KeepPreset(e.what());
+    }
+    if (const std::string fault = Fault(p); !fault.empty()) return KeepPreset(fault);
+    // Only a whole, sound record replaces the running state.
     nowParam = p;
     isInitialized = true;
 
@@ -167,9 +176,54 @@ void ExecManager::Load() {
     if (nowParam.isActive) Fire(Mode::CatchUp);
 }
 
-bool ExecManager::ReadBool(const char* field) const {
-    const std::string key = Key(field);
-    return SaveManager::ParseBoolText(key, engine::PlayerPrefs::GetString(key));
+ExecManager::Param ExecManager::ReadSaved() const {
+    const engine::KeyValueStore& store = engine::PlayerPrefs::Store();
+    const auto number = [&](const char* field) { return SaveManager::FloatAt(store, Key(field)); };
+    const auto flag = [&](const char* field) { return SaveManager::BoolAt(store, Key(field)); };
+    Param p;
+    p.execSpan = number("execSpan");
+    p.isActive = flag("isActive");
+    p.time = number("time");
+    p.durationTime = {number("durationTime.Day"), number("durationTime.Hour"),
+                      number("durationTime.Min"), number("durationTime.Sec")};
+    p.activateTime = {number("activateTime.Day"), number("activateTime.Hour"),
+                      number("activateTime.Min"), number("activateTime.Sec")};
+    p.totalTime = number("totalTime");
+    p.elapsedTime = number("elapsedTime");
+    p.duration = number("duration");
+    p.isLoop = flag("isLoop");
+    return p;
+}
+
+// What makes a saved record unusable, or nothing. A span of zero or below
+// would never fire again (or fire without end), and times beyond the period
+// or below zero cannot come from play.
+std::string ExecManager::Fault(const Param& p) {
+    const auto bad = [](float value) { return !std::isfinite(value) || value < 0.0f; };
+    for (const TIME& t : {p.durationTime, p.activateTime}) {
+        if (bad(t.Day) || bad(t.Hour) || bad(t.Min) || bad(t.Sec) || bad(t.Length())) {
+            return "a duration or span part is negative or not a number";
+        }
+    }
+    // A never started executor saves a span of 0 and rests.
+    if (p.isActive && !(p.execSpan > 0.0f)) return "the span is not above 0";
+    if (!std::isfinite(p.execSpan)) return "the span is not a number";
+    const float period = p.durationTime.Length();
+    if (bad(p.time)) return "the gathered time is negative or not a number";
+    if (bad(p.elapsedTime) || p.elapsedTime > period) return "the run time lies outside its period";
+    if (bad(p.duration) || p.duration > period) return "the duration lies outside its period";
+    if (!std::isfinite(p.totalTime) || p.totalTime > period) {
+        return "the time left lies outside its period";
+    }
+    return "";
+}
+
+// The executor stays as its scene made it: not started, or as its owner
+// started it from its preset, and the next save writes a sound record.
+void ExecManager::KeepPreset(const std::string& why) {
+    engine::Debug::LogError("ExecManager " + gameObject()->name() +
+                            ": the saved state is damaged (" + why +
+                            "); it runs from its scene preset");
 }
 
 namespace {
@@ -210,6 +264,8 @@ void ExecManager::ReadFields(engine::ComponentReader& reader) {
 }
 
 void ExecManager::OnCloned(const engine::CloneMap& map) {
+    // The bound belongs to the owner of the original.
+    firingLimit = nullptr;
     exec.OnCloned(map);
     execFromLoad.OnCloned(map);
     execFinish.OnCloned(map);

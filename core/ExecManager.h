@@ -10,6 +10,7 @@
 // What it fires is bound in the scene: exec (live), execFromLoad (caught up
 // at a load) and execFinish.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,16 @@ class ExecManager : public engine::Cloneable<ExecManager, engine::Component> {
     void Finish();
 
     void Save() const;
+    // A saved record that cannot be read or could not come from play (a
+    // span of 0 or below, times outside the period) is logged and left
+    // out: the executor runs from its scene preset.
     void Load();
+
+    // The most firings one step (a frame or a catch-up) can make that still
+    // change anything: the visitor spawner cannot place more visitors than
+    // there are points. Unset, a step fires at most kMaxFiringsAtOnce times.
+    std::function<long long()> firingLimit;
+    static constexpr long long kMaxFiringsAtOnce = 100'000;
 
     void ReadFields(engine::ComponentReader& reader) override;
     void OnCloned(const engine::CloneMap& map) override;
@@ -70,9 +80,12 @@ class ExecManager : public engine::Cloneable<ExecManager, engine::Component> {
     enum class Mode { Live, CatchUp };
 
     void Fire(Mode mode);
+    long long Firings(long long spans) const;
+    Param ReadSaved() const;
+    static std::string Fault(const Param& p);
+    void KeepPreset(const std::string& why);
     Param& Preset(int id);
     std::string Key(const char* field) const;
-    bool ReadBool(const char* field) const;
 
     bool reportedUnusable_ = false;
 };

@@ -57,9 +57,10 @@ void GameManager::Start() {
 
 void GameManager::AllLoad() {
     SaveManager& save = SaveManager::instance();
+    // Diagnostic only: a damaged flag is logged and read as not finished.
     if (save.HasKey(kLastSaveKey)) {
         bool lastSave = false;
-        save.Read(kLastSaveKey, lastSave);
+        save.TryRead(kLastSaveKey, lastSave);
         engine::Debug::Log(std::string("<color=yellow>LastSaveフラグ : ") +
                            (lastSave ? "True" : "False") + "</color>");
     } else {
@@ -115,18 +116,35 @@ void GameManager::Save() {
     save.Write(kMagicalClockKey, nowMagicClock);
 }
 
+// A first start has none of the three keys. Otherwise each count loads on
+// its own: one that is missing or cannot be read takes its start value, and
+// one outside 0 .. its cap is brought into it, each with a log line.
 void GameManager::Load() {
     SaveManager& save = SaveManager::instance();
-    if (save.HasKey(kCoinKey)) {
-        save.Read(kCoinKey, nowCoin);
-        save.Read(kLotteryTicketKey, nowLotteryTicket);
-        save.Read(kMagicalClockKey, nowMagicClock);
-        return;
-    }
     ConstantParam& constants = ConstantParam::instance();
-    nowCoin = constants.GetIntValue("startMoney");
-    nowLotteryTicket = constants.GetIntValue("startLotteryTicket");
-    nowMagicClock = constants.GetIntValue("startMagicClock");
+    const bool firstStart =
+        !save.HasKey(kCoinKey) && !save.HasKey(kLotteryTicketKey) && !save.HasKey(kMagicalClockKey);
+    const auto load = [&](const char* key, const char* start, const char* cap) {
+        int value = constants.GetIntValue(start);
+        if (firstStart) return value;
+        if (!save.HasKey(key)) {
+            engine::Debug::LogError(std::string("save value \"") + key +
+                                    "\" is missing; it starts from " + std::to_string(value));
+        } else {
+            save.TryRead(key, value);
+        }
+        const int max = std::max(0, constants.GetIntValue(cap));
+        const int kept = std::clamp(value, 0, max);
+        if (kept != value) {
+            engine::Debug::LogError(std::string("save value \"") + key + "\" " +
+                                    std::to_string(value) + " lies outside 0 to " +
+                                    std::to_string(max) + "; using " + std::to_string(kept));
+        }
+        return kept;
+    };
+    nowCoin = load(kCoinKey, "startMoney", "moneyMax");
+    nowLotteryTicket = load(kLotteryTicketKey, "startLotteryTicket", "lotteryTicketMax");
+    nowMagicClock = load(kMagicalClockKey, "startMagicClock", "magicalClockMax");
 }
 
 // ---- coins, tickets, clocks ---------------------------------------------

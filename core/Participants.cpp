@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Debug.h"
+
 namespace {
 
 using Phase = Participants::Phase;
@@ -181,6 +183,11 @@ bool Participants::Loaded(Step step) {
     return !entry.joined || !entry.operations.load || entry.loaded;
 }
 
+// A failing load costs only its own step: it is logged, the manager plays
+// on what it could set up (new-game values for the rest), and until a later
+// load succeeds it never saves over the keys the store holds, so the save
+// survives a fault of the data or of the code intact. The return from the
+// background credits the time away step by step in the same way.
 void Participants::Run(Phase phase) {
     const auto member = Member(phase);
     if (phase == Phase::Load) {
@@ -190,7 +197,26 @@ void Participants::Run(Phase phase) {
         // A copy: the operation may join or leave steps while it runs.
         const std::function<void()> operation = EntryOf(step).operations.*member;
         if (!operation) continue;
-        operation();
+        if (phase == Phase::Save && !Loaded(step)) {
+            engine::Debug::LogError(std::string(Name(step)) +
+                                    " is not saved: its load did not complete, so the keys "
+                                    "the store holds are kept");
+            continue;
+        }
+        if (phase != Phase::Load && phase != Phase::Resume) {
+            operation();
+            continue;
+        }
+        try {
+            operation();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(
+                std::string(Name(step)) + " could not " +
+                (phase == Phase::Load ? "load" : "credit the time away") + ": " + e.what() +
+                (phase == Phase::Load ? "; it plays on new-game values and keeps its saved keys"
+                                      : ""));
+            continue;
+        }
         if (phase == Phase::Load) EntryOf(step).loaded = true;
     }
 }

@@ -9,7 +9,7 @@
 // no manager.
 //
 // Each step's load is run on its own and remembered: Loaded tells whether
-// it ran to its end in the last load.
+// it ran to its end in the last load, and only a loaded step is saved.
 
 #include <functional>
 #include <span>
@@ -77,9 +77,11 @@ class Participants {
     static void Leave(Step step);
     static bool Joined(Step step);
 
-    // Every joined step of the phase, in the order of the table. An
-    // operation that throws stops the phase; the exception goes to the
-    // caller.
+    // Every joined step of the phase, in the order of the table. A load (or
+    // a resume) that throws is logged and the phase goes on with the next
+    // step; a step whose load did not complete is left out of every save
+    // until a load succeeds. In the other phases an operation that throws
+    // stops the phase and the exception goes to the caller.
     static void Run(Phase phase);
 
     // The step's load ran to its end in the last load; a step without a load

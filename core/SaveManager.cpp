@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "core/Base64.h"
@@ -37,6 +39,39 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
         }
     }
     return true;
+}
+
+const char* TypeName(engine::KeyValueStore::Type type) {
+    switch (type) {
+        case engine::KeyValueStore::Type::Int:
+            return "an int";
+        case engine::KeyValueStore::Type::Float:
+            return "a float";
+        case engine::KeyValueStore::Type::String:
+            return "text";
+    }
+    return "an unknown type";
+}
+
+[[noreturn]] void WrongType(const std::string& key, engine::KeyValueStore::Type stored,
+                            const char* wanted) {
+    throw SaveDataError("save value " + Quoted(key) + " is stored as " + TypeName(stored) +
+                        ", not " + wanted);
+}
+
+// A stored float as an integer of type Int, only when it is one exactly.
+template <typename Int>
+Int WholeNumber(const std::string& key, double value, const char* wanted) {
+    // The bounds as doubles: the upper one is exact (a power of two), so the
+    // comparison is strict there.
+    constexpr double low = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double high = -low;
+    if (!(value >= low && value < high) || std::trunc(value) != value) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.9g", value);
+        throw SaveDataError("save value " + Quoted(key) + " is not " + wanted + ": " + text);
+    }
+    return static_cast<Int>(value);
 }
 
 template <typename Number>
@@ -81,6 +116,51 @@ bool SaveManager::ParseBoolText(const std::string& key, const std::string& text)
     if (EqualsIgnoringCase(word, kTrueText)) return true;
     if (EqualsIgnoringCase(word, kFalseText)) return false;
     throw SaveDataError("save value " + Quoted(key) + " is not a bool: " + Quoted(text));
+}
+
+int SaveManager::IntAt(const engine::KeyValueStore& store, const std::string& key) {
+    const auto type = store.TypeOf(key);
+    if (!type || *type == engine::KeyValueStore::Type::Int) return store.GetInt(key);
+    if (*type == engine::KeyValueStore::Type::Float) {
+        return WholeNumber<int>(key, store.GetFloat(key), "an int");
+    }
+    WrongType(key, *type, "an int");
+}
+
+float SaveManager::FloatAt(const engine::KeyValueStore& store, const std::string& key) {
+    const auto type = store.TypeOf(key);
+    if (!type || *type == engine::KeyValueStore::Type::Float) return store.GetFloat(key);
+    if (*type == engine::KeyValueStore::Type::Int) return static_cast<float>(store.GetInt(key));
+    WrongType(key, *type, "a float");
+}
+
+std::string SaveManager::TextAt(const engine::KeyValueStore& store, const std::string& key) {
+    const auto type = store.TypeOf(key);
+    if (!type || *type == engine::KeyValueStore::Type::String) return store.GetString(key);
+    WrongType(key, *type, "text");
+}
+
+// Longs and doubles are kept as text; one stored as a number reads by its value.
+std::int64_t SaveManager::LongAt(const engine::KeyValueStore& store, const std::string& key) {
+    const auto type = store.TypeOf(key);
+    if (type == engine::KeyValueStore::Type::Int) return store.GetInt(key);
+    if (type == engine::KeyValueStore::Type::Float) {
+        return WholeNumber<std::int64_t>(key, store.GetFloat(key), "a long");
+    }
+    return ParseNumber<std::int64_t>(key, store.GetString(key), "a long");
+}
+
+double SaveManager::DoubleAt(const engine::KeyValueStore& store, const std::string& key) {
+    const auto type = store.TypeOf(key);
+    if (type == engine::KeyValueStore::Type::Int) return store.GetInt(key);
+    if (type == engine::KeyValueStore::Type::Float) return store.GetFloat(key);
+    return ParseNumber<double>(key, store.GetString(key), "a double");
+}
+
+bool SaveManager::BoolAt(const engine::KeyValueStore& store, const std::string& key) {
+    const auto type = store.TypeOf(key);
+    if (type && *type != engine::KeyValueStore::Type::String) WrongType(key, *type, "a bool text");
+    return ParseBoolText(key, store.GetString(key));
 }
 
 SaveManager::SaveManager(const SaveManager& other)
@@ -155,27 +235,27 @@ void SaveManager::Write(const std::string& name, double value) {
 
 void SaveManager::Read(const std::string& name, bool& value) const {
     if (!store().HasKey(name)) engine::Debug::Log(kAbsentBoolLog + name);
-    value = ParseBoolText(name, store().GetString(name));
+    value = BoolAt(store(), name);
 }
 
 void SaveManager::Read(const std::string& name, int& value) const {
-    value = store().GetInt(name);
+    value = IntAt(store(), name);
 }
 
 void SaveManager::Read(const std::string& name, float& value) const {
-    value = store().GetFloat(name);
+    value = FloatAt(store(), name);
 }
 
 void SaveManager::Read(const std::string& name, std::string& value) const {
-    value = store().GetString(name);
+    value = TextAt(store(), name);
 }
 
 void SaveManager::Read(const std::string& name, std::int64_t& value) const {
-    value = ParseNumber<std::int64_t>(name, store().GetString(name), "a long");
+    value = LongAt(store(), name);
 }
 
 void SaveManager::Read(const std::string& name, double& value) const {
-    value = ParseNumber<double>(name, store().GetString(name), "a double");
+    value = DoubleAt(store(), name);
 }
 
 // --- serialized values --------------------------------------------------------------------
@@ -186,7 +266,7 @@ void SaveManager::WriteMessage(const std::string& key, std::span<const std::uint
 
 template <typename Value, typename ReadMessage>
 Value SaveManager::ReadMessageAt(const std::string& key, ReadMessage readMessage) const {
-    const std::string text = store().GetString(key);
+    const std::string text = TextAt(store(), key);
     if (text.empty()) throw SaveDataError("save value " + Quoted(key) + " is absent or empty");
     try {
         return readMessage(Base64::Decode(text));

@@ -47,6 +47,19 @@ class SaveManager : public engine::Cloneable<SaveManager, UniqueObject<SaveManag
     static const char* BoolText(bool value);
     static bool ParseBoolText(const std::string& key, const std::string& text);
 
+    // One stored value by the type its reader wants, for the owners that keep
+    // their keys directly too. A number stored as the other numeric type
+    // reads by its value; text where a number belongs, a number where text
+    // belongs, or a number the target cannot hold exactly throws
+    // SaveDataError naming the key. Absent keys give 0, 0.0 and "".
+    static int IntAt(const engine::KeyValueStore& store, const std::string& key);
+    static float FloatAt(const engine::KeyValueStore& store, const std::string& key);
+    static std::string TextAt(const engine::KeyValueStore& store, const std::string& key);
+    static bool BoolAt(const engine::KeyValueStore& store, const std::string& key);
+    // Kept as decimal text.
+    static std::int64_t LongAt(const engine::KeyValueStore& store, const std::string& key);
+    static double DoubleAt(const engine::KeyValueStore& store, const std::string& key);
+
     void Write(const std::string& name, bool value);
     void Write(const std::string& name, int value);
     void Write(const std::string& name, float value);
@@ -88,6 +101,21 @@ class SaveManager : public engine::Cloneable<SaveManager, UniqueObject<SaveManag
     // Absent lists read as empty lists.
     void Read(const std::string& key, List<int>& values) const;
     void Read(const std::string& key, List<ITEM>& values) const;
+
+    // Reads a present key into value. A damaged value is logged as an error
+    // naming the key and value keeps what it held (the caller's new-game
+    // value), so one bad value costs only itself. True when it was read.
+    template <typename T>
+    bool TryRead(const std::string& key, T& value) const {
+        if (!HasKey(key)) return false;
+        try {
+            Read(key, value);
+            return true;
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string(e.what()) + "; it starts from its new-game value");
+            return false;
+        }
+    }
 
     // Makes every write so far durable.
     void Flush();

@@ -1,8 +1,9 @@
 #include "core/TimeManager.h"
 
-#include <charconv>
 #include <initializer_list>
 
+#include "core/SaveDataError.h"
+#include "core/SaveManager.h"
 #include "engine/Clock.h"
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
@@ -32,16 +33,28 @@ void TimeManager::Load() {
     const std::string key = StampKey();
     if (!engine::PlayerPrefs::HasKey(key)) return;
 
-    const std::string text = engine::PlayerPrefs::GetString(key);
     std::int64_t stamp = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, stamp);
-    if (error != std::errc() || ptr != end || text.empty()) {
-        throw DataError("saved time stamp \"" + key + "\" is not an integer: \"" + text + "\"");
+    try {
+        stamp = SaveManager::LongAt(engine::PlayerPrefs::Store(), key);
+    } catch (const SaveDataError& e) {
+        RejectStamp(e.what());
+        return;
+    }
+    // A stamp the clock cannot hold would overflow the difference below.
+    if (stamp < 0 || stamp > engine::Clock::kMaxTicks) {
+        RejectStamp("saved time stamp \"" + key +
+                    "\" lies outside the years 1 to 9999: " + std::to_string(stamp));
+        return;
     }
     // Compared in single precision, as the stamp's seconds always were.
     const float elapsed = static_cast<float>(GetElapseSec(stamp));
     sleepSec = static_cast<double>(elapsed > 0.0f ? elapsed : 0.0f);
+}
+
+// The time away is lost, nothing else: the next save writes a sound stamp.
+void TimeManager::RejectStamp(const std::string& why) {
+    sleepSec = 0;
+    engine::Debug::LogError(why + "; no time away is credited");
 }
 
 void TimeManager::OnAwake() {

@@ -37,7 +37,8 @@ class TimeManager : public UniqueObject<TimeManager> {
     double GetSleepSec() const { return sleepSec; }
 
     void Save();
-    // Throws DataError when the stored stamp is not an integer.
+    // A stamp that is not an integer, or lies outside the clock's years,
+    // is logged and credits no time away.
     void Load();
 
     // The store key of the stamp: the object's name + "time".
@@ -57,4 +58,5 @@ class TimeManager : public UniqueObject<TimeManager> {
 
   private:
     void ApplyGameSpeed() const;
+    void RejectStamp(const std::string& why);
 };

@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -70,7 +71,7 @@ LocalDateTime Clock::Now() {
 void Clock::SetTicks(std::int64_t ticks) {
     ClockState& s = state();
     s.manual = true;
-    s.ticks = ticks < 0 ? 0 : ticks;
+    s.ticks = std::clamp<std::int64_t>(ticks, 0, kMaxTicks);
     s.carry = 0.0;
 }
 
@@ -79,13 +80,29 @@ void Clock::SetDateTime(const LocalDateTime& when) {
 }
 
 void Clock::Advance(double seconds) {
+    if (!std::isfinite(seconds)) return;
     ClockState& s = state();
     if (!s.manual) SetTicks(RealTicks());
     double exact = seconds * static_cast<double>(kTicksPerSecond) + s.carry;
     double whole = std::trunc(exact);
     s.carry = exact - whole;
-    s.ticks += static_cast<std::int64_t>(whole);
-    if (s.ticks < 0) s.ticks = 0;
+    // Compared as doubles first: a huge or broken move must not overflow.
+    const double target = static_cast<double>(s.ticks) + whole;
+    if (!(target > 0.0)) {
+        s.ticks = 0;
+    } else if (target >= static_cast<double>(kMaxTicks)) {
+        s.ticks = kMaxTicks;
+    } else {
+        s.ticks += static_cast<std::int64_t>(whole);
+        s.ticks = std::clamp<std::int64_t>(s.ticks, 0, kMaxTicks);
+    }
+}
+
+bool Clock::CanAdvance(double seconds) {
+    if (!std::isfinite(seconds)) return false;
+    const double target =
+        static_cast<double>(NowTicks()) + seconds * static_cast<double>(kTicksPerSecond);
+    return target >= 0.0 && target <= static_cast<double>(kMaxTicks);
 }
 
 void Clock::SetFollowsFrames(bool follows) {
@@ -105,7 +122,7 @@ void Clock::OnFrame(float unscaledDt) {
 }
 
 LocalDateTime Clock::ToDateTime(std::int64_t ticks) {
-    if (ticks < 0) ticks = 0;
+    ticks = std::clamp<std::int64_t>(ticks, 0, kMaxTicks);
     std::int64_t days = ticks / kTicksPerDay;
     std::int64_t rest = ticks % kTicksPerDay;
     LocalDateTime t;

@@ -24,13 +24,19 @@ struct LocalDateTime {
 class Clock {
   public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    // The last tick of 9999-12-31: the clock holds years 1 to 9999, as the
+    // stamps of the saves do.
+    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
     static std::int64_t NowTicks();
     static LocalDateTime Now();
 
     static void SetTicks(std::int64_t ticks);
     static void SetDateTime(const LocalDateTime& when);
+    // Moves the clock; a move past either end of its range stops there.
     static void Advance(double seconds);
+    // Whether a move of this many seconds stays within the clock's range.
+    static bool CanAdvance(double seconds);
     // Whether a manual clock also moves with the frames (default true).
     static void SetFollowsFrames(bool follows);
     // Back to the real clock.

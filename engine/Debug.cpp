@@ -80,4 +80,8 @@ void Debug::SetEcho(bool on) {
     state().echo = on;
 }
 
+bool Debug::echo() {
+    return state().echo;
+}
+
 }  // namespace engine

@@ -20,6 +20,15 @@ class KeyValueStore {
   public:
     enum class Type { Int = 0, Float = 1, String = 2 };
 
+    // Why writes do not reach the disk, when they do not. The store then
+    // still reads and keeps every write in memory, so play goes on.
+    struct WriteProblem {
+        enum class Kind { None, Unwritable, InUse };
+        Kind kind = Kind::None;
+        // Which save and why, for a log line.
+        std::string detail;
+    };
+
     virtual ~KeyValueStore() = default;
 
     virtual bool HasKey(const std::string& key) const = 0;
@@ -36,6 +45,7 @@ class KeyValueStore {
     virtual void DeleteAll() = 0;
     // Flushes every write since the last Save() durably.
     virtual void Save() = 0;
+    virtual WriteProblem writeProblem() const { return {}; }
 };
 
 }  // namespace engine

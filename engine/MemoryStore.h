@@ -24,6 +24,9 @@ class MemoryStore : public KeyValueStore {
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override {}
+    // Tests play a save that cannot be written with this.
+    WriteProblem writeProblem() const override { return problem_; }
+    void SetWriteProblem(WriteProblem problem) { problem_ = std::move(problem); }
 
   private:
     // The variant's index is the stored type's number (0 int, 1 float, 2 string).
@@ -33,6 +36,7 @@ class MemoryStore : public KeyValueStore {
     const T* Find(const std::string& key) const;
 
     std::map<std::string, Value, std::less<>> values_;
+    WriteProblem problem_;
 };
 
 }  // namespace engine

@@ -47,57 +47,147 @@ std::filesystem::path SqliteStore::DefaultPath() {
     return base / "misesaki" / "save.db";
 }
 
+// A step of opening for writing that the file or its folder refused, or
+// that another writer holds: the save is then read without writing.
+struct SqliteStore::WriteRefused {
+    int code;
+    std::string message;
+};
+
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(path)) {
+        throw StoreError("the save path " + path.string() + " is a folder, not a file");
+    }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path));
-    store->Connect();
-    store->LoadRows();
-    store->upsert_ = store->Prepare(kUpsert);
-    store->erase_ = store->Prepare(kErase);
-    store->eraseAll_ = store->Prepare(kEraseAll);
-    store->Execute(kBegin);
-    return store;
+    try {
+        store->ConnectWritable();
+        store->LoadRows();
+        store->upsert_ = store->Prepare(kUpsert);
+        store->erase_ = store->Prepare(kErase);
+        store->eraseAll_ = store->Prepare(kEraseAll);
+        store->Begin();
+        return store;
+    } catch (const WriteRefused& refused) {
+        std::unique_ptr<SqliteStore> reader(new SqliteStore(path));
+        reader->ConnectReadOnly(refused.code, refused.message);
+        return reader;
+    }
 }
 
 SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
-    if (db_ && !sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "closing the save");
+    if (db_ && writable() && !sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "closing the save");
     upsert_.reset();
     erase_.reset();
     eraseAll_.reset();
     sqlite3_close(db_);
 }
 
-void SqliteStore::Connect() {
+namespace {
+
+// Codes that say the save can perhaps be read but not written here.
+bool RefusesWriting(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void SqliteStore::Refuse(int rc) {
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (RefusesWriting(rc)) throw WriteRefused{rc, reason};
+    Fail("cannot open");
+}
+
+void SqliteStore::ConnectWritable() {
     if (path_.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
-        if (ec) {
-            throw StoreError("cannot create the save folder " + path_.parent_path().string() +
-                             ": " + ec.message());
-        }
-    }
-    if (std::filesystem::is_directory(path_)) {
-        throw StoreError("the save path " + path_.string() + " is a folder, not a file");
+        if (ec) throw WriteRefused{SQLITE_CANTOPEN, "no folder: " + ec.message()};
     }
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) Fail("cannot open");
+    if (rc != SQLITE_OK) Refuse(rc);
+    // The system opens a file it will not let us write read-only, silently.
+    if (sqlite3_db_readonly(db_, "main") == 1) throw WriteRefused{SQLITE_READONLY, "read-only"};
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // FULL makes each commit reach the disk before Save() returns.
-    Execute("PRAGMA synchronous = FULL");
+    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)))
+        Refuse(rc);
     Statement mode = Prepare("PRAGMA journal_mode = WAL");
-    if (sqlite3_step(mode.get()) != SQLITE_ROW) Fail("cannot read");
+    if ((rc = sqlite3_step(mode.get())) != SQLITE_ROW) Refuse(rc);
     if (text(sqlite3_column_text(mode.get(), 0)) != "wal") {
         Debug::LogWarning("save " + path_.string() + ": WAL mode unavailable, using " +
                           text(sqlite3_column_text(mode.get(), 0)));
     }
+    CheckIntegrity(true);
+    if ((rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr))) Refuse(rc);
+}
+
+void SqliteStore::CheckIntegrity(bool writing) {
     Statement check = Prepare("PRAGMA quick_check");
-    if (sqlite3_step(check.get()) != SQLITE_ROW ||
-        text(sqlite3_column_text(check.get(), 0)) != "ok") {
+    const int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW && RefusesWriting(rc)) {
+        if (writing) Refuse(rc);
+        Fail("cannot read");
+    }
+    if (rc != SQLITE_ROW || text(sqlite3_column_text(check.get(), 0)) != "ok") {
         throw StoreError("the save " + path_.string() + " is damaged (integrity check failed)");
     }
-    Execute(kCreateTable);
+}
+
+// Immediate: the game is the only writer; a second one is refused here.
+void SqliteStore::Begin() {
+    const int rc = sqlite3_exec(db_, kBegin, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Refuse(rc);
+}
+
+// Everything the save holds is read; writes then stay in memory.
+void SqliteStore::ConnectReadOnly(int refusedCode, const std::string& why) {
+    const int code = refusedCode & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        problem_ = {
+            WriteProblem::Kind::InUse,
+            "the save " + path_.string() + " is in use by another running copy of the game"};
+    } else {
+        problem_ = {WriteProblem::Kind::Unwritable,
+                    "the save " + path_.string() + " cannot be written (" + why + ")"};
+    }
+    Debug::LogWarning(problem_.detail + "; progress will not be kept");
+    if (!std::filesystem::exists(path_)) return;
+    try {
+        ReadAllReadOnly(path_.string(), SQLITE_OPEN_READONLY);
+    } catch (const StoreError&) {
+        // A folder we may not write keeps a journaled save from being read
+        // the usual way; as an unchanging file it still can be.
+        sqlite3_close(db_);
+        db_ = nullptr;
+        cache_.DeleteAll();
+        ReadAllReadOnly("file:" + path_.string() + "?immutable=1",
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+}
+
+void SqliteStore::ReadAllReadOnly(const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot read");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    CheckIntegrity(false);
+    Statement table =
+        Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (sqlite3_step(table.get()) != SQLITE_ROW) Fail("cannot read");
+    if (sqlite3_column_int(table.get(), 0) == 1) LoadRows();
 }
 
 void SqliteStore::LoadRows() {
@@ -107,33 +197,54 @@ void SqliteStore::LoadRows() {
     if (rc != SQLITE_DONE) Fail("cannot read");
 }
 
+// The row's value is kept as what it holds, whatever its type column says:
+// a reader that wants a number then gets one stored as the other numeric type
+// by its value, and a clear error for anything else, instead of the key
+// vanishing and taking its neighbours' meaning with it.
 void SqliteStore::LoadRow(sqlite3_stmt* row) {
     const std::string key = text(sqlite3_column_text(row, 0));
-    const int type = sqlite3_column_int(row, 1);
+    const int type =
+        sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int(row, 1) : -1;
     const int storage = sqlite3_column_type(row, 2);
-    auto skip = [&](const char* why) {
-        Debug::LogWarning("save " + path_.string() + ": key \"" + key + "\" skipped: " + why);
+    auto warn = [&](const char* what) {
+        Debug::LogWarning("save " + path_.string() + ": key \"" + key + "\" " + what);
     };
-    switch (type) {
-        case static_cast<int>(Type::Int): {
-            if (storage != SQLITE_INTEGER) return skip("int value is not an integer");
-            sqlite3_int64 value = sqlite3_column_int64(row, 2);
+    const int expected = type == static_cast<int>(Type::Int)      ? SQLITE_INTEGER
+                         : type == static_cast<int>(Type::Float)  ? SQLITE_FLOAT
+                         : type == static_cast<int>(Type::String) ? SQLITE_TEXT
+                                                                  : -1;
+    if (expected == -1) warn("has an unknown type; read as what it holds");
+    switch (storage) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (expected != SQLITE_INTEGER && expected != SQLITE_FLOAT && expected != -1) {
+                warn("holds a number where text belongs");
+            }
             if (value < std::numeric_limits<int>::min() ||
                 value > std::numeric_limits<int>::max()) {
-                return skip("int value out of range");
+                warn("holds an integer beyond an int; read as a float");
+                return cache_.SetFloat(key, static_cast<float>(value));
             }
+            if (expected == SQLITE_FLOAT) return cache_.SetFloat(key, static_cast<float>(value));
             return cache_.SetInt(key, static_cast<int>(value));
         }
-        case static_cast<int>(Type::Float):
-            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) {
-                return skip("float value is not a number");
-            }
+        case SQLITE_FLOAT:
+            if (expected != SQLITE_FLOAT && expected != -1) warn("holds a float");
             return cache_.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 2)));
-        case static_cast<int>(Type::String):
-            if (storage != SQLITE_TEXT) return skip("string value is not text");
-            return cache_.SetString(key, text(sqlite3_column_text(row, 2)));
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            if (expected != SQLITE_TEXT && expected != -1)
+                warn("holds text where a number belongs");
+            {
+                const void* bytes = sqlite3_column_blob(row, 2);
+                const int size = sqlite3_column_bytes(row, 2);
+                return cache_.SetString(key, bytes ? std::string(static_cast<const char*>(bytes),
+                                                                 static_cast<size_t>(size))
+                                                   : std::string());
+            }
         default:
-            return skip("unknown type");
+            warn("holds no value; skipped");
+            return;
     }
 }
 
@@ -141,10 +252,6 @@ SqliteStore::Statement SqliteStore::Prepare(const char* sql) const {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("cannot read");
     return Statement(statement);
-}
-
-void SqliteStore::Execute(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot open");
 }
 
 bool SqliteStore::TryExecute(const char* sql, const char* what) {
@@ -204,11 +311,13 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& fa
 
 void SqliteStore::SetInt(const std::string& key, int value) {
     cache_.SetInt(key, value);
+    if (!writable()) return;
     WriteRow(key, Type::Int, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
 }
 
 void SqliteStore::SetFloat(const std::string& key, float value) {
     cache_.SetFloat(key, value);
+    if (!writable()) return;
     WriteRow(key, Type::Float, [value](sqlite3_stmt* s, int i) {
         sqlite3_bind_double(s, i, static_cast<double>(value));
     });
@@ -216,6 +325,7 @@ void SqliteStore::SetFloat(const std::string& key, float value) {
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
     cache_.SetString(key, value);
+    if (!writable()) return;
     WriteRow(key, Type::String, [&value](sqlite3_stmt* s, int i) {
         sqlite3_bind_text(s, i, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     });
@@ -223,16 +333,19 @@ void SqliteStore::SetString(const std::string& key, const std::string& value) {
 
 void SqliteStore::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
+    if (!writable()) return;
     sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     RunWrite(erase_.get(), key);
 }
 
 void SqliteStore::DeleteAll() {
     cache_.DeleteAll();
+    if (!writable()) return;
     RunWrite(eraseAll_.get(), "*");
 }
 
 void SqliteStore::Save() {
+    if (!writable()) return;
     if (!sqlite3_get_autocommit(db_)) TryExecute("COMMIT", "flushing the save");
     EnsureTransaction();
 }

@@ -19,9 +19,13 @@ namespace engine {
 
 class SqliteStore : public KeyValueStore {
   public:
-    // Opens or creates the file (and its folder). Throws StoreError with a
-    // readable reason when the file cannot be read, is not a save, or is
-    // damaged; a single bad row is skipped with a warning instead.
+    // Opens or creates the file (and its folder). A save that cannot be
+    // written here (a read-only file or folder) or that another running copy
+    // of the game holds is read and then kept in memory only: writeProblem()
+    // says so. Throws StoreError with a readable reason when the file cannot
+    // be read, is not a save, or is
+    // damaged. A row is kept as the value it holds, whatever its type column
+    // says (with a warning); only a row without a value is skipped.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
     // $XDG_DATA_HOME/misesaki/save.db, else ~/.local/share/misesaki/save.db.
     static std::filesystem::path DefaultPath();
@@ -42,6 +46,7 @@ class SqliteStore : public KeyValueStore {
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
+    WriteProblem writeProblem() const override { return problem_; }
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -51,13 +56,21 @@ class SqliteStore : public KeyValueStore {
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    struct WriteRefused;
+
     explicit SqliteStore(std::filesystem::path path);
 
-    void Connect();
+    bool writable() const { return problem_.kind == WriteProblem::Kind::None; }
+    void ConnectWritable();
+    void ConnectReadOnly(int refusedCode, const std::string& why);
+    void ReadAllReadOnly(const std::string& name, int flags);
+    void CheckIntegrity(bool writing);
+    void Begin();
+    // Throws WriteRefused for a code that refuses writing, else StoreError.
+    [[noreturn]] void Refuse(int rc);
     void LoadRows();
     void LoadRow(sqlite3_stmt* row);
     Statement Prepare(const char* sql) const;
-    void Execute(const char* sql);
     bool TryExecute(const char* sql, const char* what);
     // Runs a prepared write whose parameters are bound; logs a failure.
     void RunWrite(sqlite3_stmt* statement, const std::string& key);
@@ -71,6 +84,7 @@ class SqliteStore : public KeyValueStore {
     Statement erase_;
     Statement eraseAll_;
     MemoryStore cache_;
+    WriteProblem problem_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/SlideWindowManager.h"
+#include "ui/ViewObserver_SaveWarning.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Story.h"
 #include "ui/ViewObserver_Top.h"
@@ -55,6 +56,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
     ComponentRegistry::Register<ViewObserver_Story>("ViewObserver_Story");
     ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
+    ComponentRegistry::Register<ViewObserver_SaveWarning>("ViewObserver_SaveWarning");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

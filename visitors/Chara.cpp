@@ -1,5 +1,7 @@
 #include "visitors/Chara.h"
 
+#include <algorithm>
+
 #include "core/DataError.h"
 #include "core/LocalizeManager.h"
 #include "core/RandomEntry.h"
@@ -180,8 +182,16 @@ void Chara::Drop() {
         for (int i = 0; i < kTicketDrops; ++i) coins.CreateKuji(here);
         return;
     }
+    // A damaged table must not make one tap create more than the screen holds.
     const int dropCoin = CharacterManager::instance().table().At(myCharaId).DROP_COIN_NUM;
-    for (int i = 0; i < dropCoin * kCoinsPerDropCoin; ++i) coins.CreateCoin(here);
+    const long long wanted = static_cast<long long>(dropCoin) * kCoinsPerDropCoin;
+    const long long made = std::clamp<long long>(wanted, 0, kMaxDropsPerTap);
+    if (made != wanted) {
+        engine::Debug::LogError("CharaParam row " + std::to_string(myCharaId) + ": DROP_COIN_NUM " +
+                                std::to_string(dropCoin) + " asks for " + std::to_string(wanted) +
+                                " coins in one tap; " + std::to_string(made) + " fall");
+    }
+    for (long long i = 0; i < made; ++i) coins.CreateCoin(here);
 }
 
 void Chara::RemoveHitArea() {

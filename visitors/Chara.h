@@ -26,6 +26,8 @@ class Chara : public engine::Cloneable<Chara> {
     static constexpr int kTicketChancePercent = 10;
     static constexpr int kTicketDrops = 5;
     static constexpr int kCoinsPerDropCoin = 10;
+    // The most coins one tap drops, whatever the table says.
+    static constexpr int kMaxDropsPerTap = 100;
 
     // Called by the roster only, right after the visitor is made.
     void Init(int charaId, int createIndex, bool isLoad);

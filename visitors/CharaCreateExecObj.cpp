@@ -6,6 +6,18 @@
 #include "engine/GameObject.h"
 #include "visitors/CharacterManager.h"
 
+// Each span due can place at most one visitor, and once one places
+// none no later one can: more firings than there are points change nothing.
+void CharaCreateExecObj::Awake() {
+    if (!execManager) execManager = GetComponent<ExecManager>();
+    if (ExecManager* executor = execManager.get()) {
+        executor->firingLimit = [] {
+            const CharacterManager* roster = CharacterManager::FindInstance();
+            return roster ? static_cast<long long>(roster->createCharaList.size()) : 0LL;
+        };
+    }
+}
+
 void CharaCreateExecObj::Start() {
     if (!execManager) execManager = GetComponent<ExecManager>();
     ExecManager* executor = execManager.get();

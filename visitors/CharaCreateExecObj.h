@@ -20,6 +20,8 @@ class CharaCreateExecObj : public engine::Cloneable<CharaCreateExecObj> {
     engine::Ref<ExecManager> execManager;
 
   protected:
+    // Bounds what one step of the executor fires by the create points.
+    void Awake() override;
     // A new game starts the executor on its first preset.
     void Start() override;
 };

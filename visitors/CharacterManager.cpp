@@ -416,8 +416,7 @@ void CharacterManager::Load() {
     }
     for (int i = 0; i < static_cast<int>(createCharaList.size()); ++i) {
         int id = -1;
-        const std::string key = kCreatePointKey + std::to_string(i);
-        if (save.HasKey(key)) save.Read(key, id);
+        save.TryRead(kCreatePointKey + std::to_string(i), id);
         if (id != -1) RestoreVisitor(i, id);
     }
     ReadSavedRecords();
@@ -447,10 +446,18 @@ void CharacterManager::ReadList(const char* key, List<int>& list) {
     }
 }
 
+// A saved visitor comes back only where the draw could have put it: at its
+// own create point, so once at most.
 void CharacterManager::RestoreVisitor(int point, int id) {
+    const std::string where = "saved create point " + std::to_string(point);
     if (id < 0 || id >= static_cast<int>(table().list.size())) {
-        engine::Debug::LogError("saved create point " + std::to_string(point) +
-                                " holds no character (" + std::to_string(id) + "); left free");
+        engine::Debug::LogError(where + " holds no character (" + std::to_string(id) +
+                                "); left free");
+        return;
+    }
+    if (table().At(id).CREATE_POINT != point) {
+        engine::Debug::LogError(where + " holds character " + std::to_string(id) +
+                                ", who stands elsewhere; left free");
         return;
     }
     try {

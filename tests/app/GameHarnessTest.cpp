@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Cloneable.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -67,6 +68,21 @@ TEST_F(GameHarnessTest, AwayPausesMovesTheClockAndResumes) {
     EXPECT_EQ(seen[0].second, before);
     EXPECT_EQ(seen[1].first, engine::Application::Event::Resume);
     EXPECT_EQ(seen[1].second - before, 3600 * engine::Clock::kTicksPerSecond);
+}
+
+// The wall clock holds the years 1 to 9999: a move beyond them is refused
+// and the clock stays where it was, rather than wrapping round.
+TEST_F(GameHarnessTest, ClockMovesBeyondItsRangeAreRefused) {
+    const double moves[] = {1e300, -1e300, 1e15, -1e15, -3e11};
+    for (const double seconds : moves) {
+        const std::int64_t before = engine::Clock::NowTicks();
+        EXPECT_THROW(game.driver().AdvanceClock(seconds), DriverError) << seconds;
+        if (seconds > 0) {
+            EXPECT_THROW(game.driver().Away(seconds), DriverError) << seconds;
+        }
+        EXPECT_EQ(engine::Clock::NowTicks(), before) << seconds;
+    }
+    EXPECT_NO_THROW(game.driver().AdvanceClock(50.0 * 365 * 86400));
 }
 
 TEST_F(GameHarnessTest, FramesMoveTheClockByTheirTime) {

@@ -8,7 +8,12 @@
 
 #include <sys/wait.h>
 
+#include "core/CoreComponents.h"
+#include "items/ItemComponents.h"
+#include "outing/OutingComponents.h"
 #include "support/TempDir.h"
+#include "ui/UiComponents.h"
+#include "visitors/VisitorComponents.h"
 
 namespace {
 
@@ -204,6 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"tables/キャラアニメーション設定.tsv", "CharacterList15", "CharacterList16",
               "no animation 'CharacterList15'"},
         Fault{"tables/キャラアニメーション設定.tsv", "", "Lonely\n", "'Lonely' has no frames"},
+        // Values that parse but that the game cannot use.
+        Fault{"tables/CharaParam.tsv", "C3\t-1\t10\t1", "C3\t-1\t10\t100000000",
+              "CharaParam.tsv:5: DROP_COIN_NUM 100000000 is out of range (0 to 10)"},
+        Fault{"tables/CharaParam.tsv", "C3\t-1", "C3\t99", "CREATE_POINT 99 is out of range"},
+        Fault{"tables/CharaParam.tsv", "C3\t-1\t10", "C3\t-1\t-30", "WEIGHT -30 is out of range"},
+        Fault{"tables/ConstantParam.tsv", "coinValue\t1", "coinValue\t-1000",
+              "coinValue -1000 is out of range"},
+        Fault{"tables/ConstantParam.tsv", "startMoney\t1", "startMoney\t99999999999999",
+              "startMoney 100000000376832 is out of range (0 to 1)"},
+        Fault{"tables/キャラアニメーション設定.tsv", "main02Character01\t1\t0.5",
+              "main02Character01\t1\t0", "SPAN1 0 is out of range (above 0, at most 60)"},
+        Fault{"tables/PlaceParam.tsv", "1,2", "1,-2", "CROWN -2 is out of range"},
         // What the pictures of things show.
         Fault{"art/items.tsv", "テキスト\tramune", "ラムネ\tramune",
               "items.tsv: no line for item 0 'テキスト' (ItemParam line 2)"},
@@ -211,6 +228,32 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"art/icons.tsv", "\tbackpack", "\t", "icons.tsv:2: 'icon_bag' has no SUBJECT"},
         Fault{"art/icons.tsv", "NAME\tSUBJECT", "NAME\tWHAT",
               "icons.tsv:1:1: the header has no column SUBJECT"}));
+
+// The scenes are built as the game builds them, against the component types
+// the game registers.
+TEST_F(DataCheckTest, SceneFilesAreCheckedForTypesFieldsAndPaths) {
+    CoreComponents::Register();
+    ItemComponents::Register();
+    VisitorComponents::Register();
+    OutingComponents::Register();
+    UiComponents::Register();
+    auto files = CleanData();
+    files["scenes/main.json"] = R"({"objects": [
+        {"name": "TimeManager", "components": [{"type": "TimeManagr"}]},
+        {"name": "Header", "components": [{"type": "Canvas", "sortingOrder": "front"}]},
+        {"name": "Warn", "components": [{"type": "ViewObserver_SaveWarning", "window": "Nowhere"}]},
+        {"name": "Fine", "components": [{"type": "Canvas", "sortingOrder": 3}]}
+    ], "prefabs": []})";
+    Write(files);
+    const std::string findings = Findings();
+    for (const char* part : {"main.json: TimeManager: unknown component type \"TimeManagr\"",
+                             "Header [Canvas]: field \"sortingOrder\" should be a whole number",
+                             "Warn [ViewObserver_SaveWarning]: field \"window\": no object at "
+                             "\"Nowhere\""}) {
+        EXPECT_NE(findings.find(part), std::string::npos) << part << "\n" << findings;
+    }
+    EXPECT_EQ(findings.find("Fine"), std::string::npos) << findings;
+}
 
 TEST_F(DataCheckTest, AMissingTableIsAFindingAndTheRestIsStillChecked) {
     auto files = CleanData();

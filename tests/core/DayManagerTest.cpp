@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "CoreScene.h"
 #include "core/ConstantParam.h"
-#include "core/DataError.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
@@ -236,14 +238,65 @@ TEST_F(DayManagerTest, SaveAndLoadKeepEverySavedField) {
     EXPECT_EQ(label->text(), "8/12");
 }
 
-TEST_F(DayManagerTest, AnEndTimeThatNoLongerParsesIsAnError) {
-    LoadedAfter(250, 0);
-    for (const char* text : {"", "yesterday", "2026/13/01 10:00:00", "2026/08/01 10:00"}) {
-        store.SetString("dayManager_gameEndTime", text);
-        days->day = 5;
-        EXPECT_THROW(days->Load(), DataError) << text;
-        EXPECT_EQ(days->day, 5) << text;
+// Each damaged or out-of-range value costs itself only: it is logged once,
+// it takes its new-game value or the nearest one in range, and every other
+// value of the day loads as saved (day 12, time 250, loop 3, back date set).
+TEST_F(DayManagerTest, ADamagedValueCostsOnlyItself) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::MemoryStore&)> damage;
+        int day;
+        float time;
+        int loop;
+        bool backDate;
+        bool logged = true;
+    };
+    const Case cases[] = {
+        {"end time empty", [](auto& s) { s.SetString("dayManager_gameEndTime", ""); }, 12, 250, 3,
+         true},
+        {"end time in another form",
+         [](auto& s) { s.SetString("dayManager_gameEndTime", "2026/08/01 10:00"); }, 12, 250, 3,
+         true},
+        {"end time in the year 9999",
+         [](auto& s) { s.SetString("dayManager_gameEndTime", "9999/08/01 10:00:00"); }, 12, 0, 3,
+         true, false},
+        {"day as text", [](auto& s) { s.SetString("dayManager_day", "twelve"); }, 1, 250, 3, true},
+        {"day 999", [](auto& s) { s.SetInt("dayManager_day", 999); }, 31, 250, 3, true},
+        {"day -3", [](auto& s) { s.SetInt("dayManager_day", -3); }, 1, 250, 3, true},
+        {"day as a float", [](auto& s) { s.SetFloat("dayManager_day", 12.0f); }, 12, 250, 3, true,
+         false},
+        {"time -50", [](auto& s) { s.SetFloat("dayManager_time", -50.0f); }, 12, 0, 3, true},
+        {"time NaN", [](auto& s) { s.SetFloat("dayManager_time", std::nanf("")); }, 12, 0, 3, true},
+        {"time as an int", [](auto& s) { s.SetInt("dayManager_time", 250); }, 12, 250, 3, true,
+         false},
+        {"back date perhaps", [](auto& s) { s.SetString("dayManager_isBackDate", "perhaps"); }, 12,
+         250, 3, false},
+        {"loop 500", [](auto& s) { s.SetInt("dayManager_loopCount", 500); }, 12, 250, 100, true},
+    };
+    for (const Case& c : cases) {
+        days->day = 12;
+        days->loopCount = 3;
+        days->isBackDate = true;
+        LoadedAfter(250, 0);
+        c.damage(store);
+        days->day = 7;
+        days->loopCount = 0;
+        days->isBackDate = false;
+        errors.clear();
+        EXPECT_NO_THROW(days->Load()) << c.what;
+        EXPECT_EQ(days->day, c.day) << c.what;
+        EXPECT_EQ(days->time, c.time) << c.what;
+        EXPECT_EQ(days->loopCount, c.loop) << c.what;
+        EXPECT_EQ(days->isBackDate, c.backDate) << c.what;
+        EXPECT_EQ(errors.size(), c.logged ? 1u : 0u) << c.what;
     }
+}
+
+// However far the clock went back, the saved day never needs more than one
+// day of play to come back to.
+TEST_F(DayManagerTest, AClockSetBackStopsAtTheStartOfTheDay) {
+    EXPECT_EQ(LoadedAfter(1000, -3 * 3600), 0.0f);
+    EXPECT_EQ(LoadedAfter(7000, -50.0 * 365 * 86400), 0.0f);
 }
 
 }  // namespace

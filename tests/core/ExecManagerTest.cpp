@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "CoreScene.h"
 #include "core/DataError.h"
-#include "core/SaveDataError.h"
 #include "core/TimeManager.h"
 #include "engine/Clock.h"
 
@@ -145,28 +147,107 @@ TEST_F(ExecManagerTest, SavesFifteenKeysUnderItsObjectName) {
     EXPECT_TRUE(again->nowParam.isLoop);
 }
 
-TEST_F(ExecManagerTest, DamagedSavedFlagIsAnErrorAndChangesNothing) {
-    Start(60, 600, true);
-    exec->Save();
-    store.SetString("SpawnerisLoop", "sometimes");
-    ExecManager* again = Add<ExecManager>("Spawner");
-    EXPECT_THROW(again->Load(), SaveDataError);
-    EXPECT_FALSE(again->isInitialized);
+// A damaged record is logged and left out: the executor stays as its scene
+// made it, so its owner starts it from the preset, and it fires again.
+TEST_F(ExecManagerTest, ADamagedRecordFallsBackToThePreset) {
+    const struct {
+        const char* key;
+        std::function<void(engine::MemoryStore&, const std::string&)> damage;
+    } cases[] = {
+        {"isLoop", [](auto& s, auto& k) { s.SetString(k, "sometimes"); }},
+        {"isActive", [](auto& s, auto& k) { s.SetFloat(k, 1.0f); }},
+        {"execSpan", [](auto& s, auto& k) { s.SetFloat(k, 0.0f); }},
+        {"execSpan", [](auto& s, auto& k) { s.SetFloat(k, -30.0f); }},
+        {"execSpan", [](auto& s, auto& k) { s.SetString(k, "30"); }},
+        {"time", [](auto& s, auto& k) { s.SetFloat(k, -1e9f); }},
+        {"time", [](auto& s, auto& k) { s.SetFloat(k, std::nanf("")); }},
+        {"totalTime", [](auto& s, auto& k) { s.SetFloat(k, 1e20f); }},
+        {"elapsedTime", [](auto& s, auto& k) { s.SetFloat(k, -5.0f); }},
+        {"durationTime.Hour", [](auto& s, auto& k) { s.SetFloat(k, INFINITY); }},
+        {"activateTime.Sec", [](auto& s, auto& k) { s.SetFloat(k, -60.0f); }},
+    };
+    for (const auto& c : cases) {
+        Start(60, 600, true);
+        exec->Save();
+        c.damage(store, std::string("Spawner") + c.key);
+        ExecManager* again = Add<ExecManager>("Spawner");
+        again->paramList = exec->paramList;
+        int count = 0;
+        again->execFromLoad.AddListener([&] { ++count; });
+        errors.clear();
+        EXPECT_NO_THROW(again->Load()) << c.key;
+        EXPECT_FALSE(again->isInitialized) << c.key;
+        EXPECT_EQ(count, 0) << c.key;
+        EXPECT_EQ(errors.size(), 1u) << c.key;
+        // Its owner starts it as on a first start, and the next save mends the keys.
+        again->Init(0, true);
+        again->Save();
+        ExecManager* third = Add<ExecManager>("Spawner");
+        third->Load();
+        EXPECT_TRUE(third->isInitialized) << c.key;
+        EXPECT_EQ(third->nowParam.execSpan, 60.0f) << c.key;
+        engine::Object::DestroyImmediate(again->gameObject());
+        engine::Object::DestroyImmediate(third->gameObject());
+    }
 }
 
-TEST_F(ExecManagerTest, ZeroSpanFromADamagedSaveFiresNothing) {
+// An executor never started saves a span of 0 at rest: that is no damage.
+TEST_F(ExecManagerTest, ANeverStartedExecutorLoadsAtRest) {
+    exec->Save();
+    ExecManager* again = Add<ExecManager>("Spawner");
+    again->Load();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(again->nowParam.isActive);
+    Play(100);
+    EXPECT_EQ(fired + caughtUp + finished, 0);
+}
+
+// A number stored as the other numeric type reads by its value.
+TEST_F(ExecManagerTest, ASpanStoredAsAnIntReadsByItsValue) {
     Start(60, 600, true);
     exec->Save();
-    store.SetFloat("SpawnerexecSpan", 0.0f);
+    store.SetInt("SpawnerexecSpan", 60);
     ExecManager* again = Add<ExecManager>("Spawner");
-    int count = 0;
-    again->execFromLoad.AddListener([&] { ++count; });
-    engine::Clock::Advance(100);
-    clock->Load();
     again->Load();
-    Play(10);
-    EXPECT_EQ(count, 0);
-    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(again->isInitialized);
+    EXPECT_EQ(again->nowParam.execSpan, 60.0f);
+}
+
+// However long the time away, a catch-up fires no more than its owner's
+// bound (or the general one), and the gathered time keeps only the rest.
+TEST_F(ExecManagerTest, CatchUpFiresAtMostItsBound) {
+    const struct {
+        std::function<long long()> limit;
+        double away;
+        int firings;
+    } cases[] = {
+        {[] { return 12LL; }, 250, 4},
+        {[] { return 12LL; }, 600, 10},
+        {[] { return 12LL; }, 3e10, 12},
+        {nullptr, 3e10, static_cast<int>(ExecManager::kMaxFiringsAtOnce)},
+    };
+    for (const auto& c : cases) {
+        caughtUp = 0;
+        Start(60, 600, true);
+        exec->firingLimit = c.limit;
+        Play(30);
+        Away(c.away);
+        EXPECT_EQ(caughtUp, c.firings) << c.away;
+        EXPECT_GE(exec->GetNowTime(), 0.0f) << c.away;
+        EXPECT_LT(exec->GetNowTime(), 60.0f * 1.01f) << c.away;
+    }
+}
+
+// A span of a hair's breadth (as a damaged save or table can give) fires a
+// bounded number of times in a frame instead of stalling it.
+TEST_F(ExecManagerTest, ATinySpanCannotStallAFrame) {
+    Start(1e-30f, 600, true);
+    Play(1);
+    EXPECT_EQ(fired, static_cast<int>(ExecManager::kMaxFiringsAtOnce));
+    fired = 0;
+    exec->firingLimit = [] { return 12LL; };
+    Play(1);
+    EXPECT_EQ(fired, 12);
 }
 
 }  // namespace

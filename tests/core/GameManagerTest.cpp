@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include <functional>
+
 #include "CoreScene.h"
 #include "core/ConstantParam.h"
 #include "core/CoreComponents.h"
@@ -99,6 +101,56 @@ TEST_F(GameManagerTest, ASavedGameLoadsItsCounts) {
     EXPECT_EQ(game->nowLotteryTicket, 34);
     EXPECT_EQ(game->nowMagicClock, 5);
     EXPECT_TRUE(Logged("<color=yellow>LastSaveフラグ : True</color>"));
+}
+
+// Each count loads on its own: a damaged one costs only itself, one stored
+// as a float reads by its value, one out of range is brought into 0 .. cap.
+// Saved: coins 480, tickets 25, clocks 3 (caps 1000, 99, 10; starts 300, 5, 1).
+TEST_F(GameManagerTest, EachCountLoadsOnItsOwn) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::MemoryStore&)> damage;
+        int coins, tickets, clocks;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {"sound", [](auto&) {}, 480, 25, 3, 0},
+        {"coins as a whole float", [](auto& s) { s.SetFloat("gameManager_nowCoin", 480.0f); }, 480,
+         25, 3, 0},
+        {"coins as a fraction", [](auto& s) { s.SetFloat("gameManager_nowCoin", 480.5f); }, 300, 25,
+         3, 1},
+        {"coins as text", [](auto& s) { s.SetString("gameManager_nowCoin", "480"); }, 300, 25, 3,
+         1},
+        {"coins missing", [](auto& s) { s.DeleteKey("gameManager_nowCoin"); }, 300, 25, 3, 1},
+        {"coins -5", [](auto& s) { s.SetInt("gameManager_nowCoin", -5); }, 0, 25, 3, 1},
+        {"coins above the cap", [](auto& s) { s.SetInt("gameManager_nowCoin", 5000); }, 1000, 25, 3,
+         1},
+        {"tickets -100", [](auto& s) { s.SetInt("gameManager_nowLotteryTicket", -100); }, 480, 0, 3,
+         1},
+        {"clocks as text", [](auto& s) { s.SetString("gameManager_nowMagicalClock", "x"); }, 480,
+         25, 1, 1},
+    };
+    for (const Case& c : cases) {
+        store.SetInt("gameManager_nowCoin", 480);
+        store.SetInt("gameManager_nowLotteryTicket", 25);
+        store.SetInt("gameManager_nowMagicalClock", 3);
+        c.damage(store);
+        errors.clear();
+        GameManager* game = Started();
+        EXPECT_EQ(game->nowCoin, c.coins) << c.what;
+        EXPECT_EQ(game->nowLotteryTicket, c.tickets) << c.what;
+        EXPECT_EQ(game->nowMagicClock, c.clocks) << c.what;
+        EXPECT_EQ(errors.size(), c.errors) << c.what;
+        engine::Object::DestroyImmediate(game->gameObject());
+    }
+}
+
+TEST_F(GameManagerTest, ADamagedLastSaveFlagIsOnlyLogged) {
+    store.SetInt("gameManager_nowCoin", 480);
+    store.SetString("LastSave", "Maybe");
+    GameManager* game = Started();
+    EXPECT_TRUE(game->loaded);
+    EXPECT_EQ(game->nowCoin, 480);
 }
 
 struct Cap {

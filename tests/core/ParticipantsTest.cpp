@@ -43,29 +43,45 @@ TEST_F(ParticipantsTest, AnOperationWithoutAPlaceInItsPhaseIsRefused) {
     }
 }
 
-TEST_F(ParticipantsTest, AFailingLoadStopsThePhaseAndOnlyTheCompletedStepsCountAsLoaded) {
+// A failing load costs its own step only: the later steps load, and the
+// failed one is left out of the saves (its keys stay as the store holds them)
+// until a load of it succeeds.
+TEST_F(ParticipantsTest, AFailingLoadCostsOnlyItsOwnStepAndItsSave) {
     std::vector<std::string> ran;
-    P::Join(P::Step::TimeManager, {.load = [&] { ran.push_back("time"); }});
-    P::Join(P::Step::GameManager, {.load = [&] { throw std::runtime_error("broken save"); }});
-    P::Join(P::Step::DayManager, {.load = [&] { ran.push_back("day"); }});
+    P::Join(P::Step::TimeManager,
+            {.load = [&] { ran.push_back("time"); }, .save = [&] { ran.push_back("save time"); }});
+    P::Join(P::Step::GameManager, {.load = [&] { throw std::runtime_error("broken save"); },
+                                   .save = [&] { ran.push_back("save game"); }});
+    P::Join(P::Step::DayManager,
+            {.load = [&] { ran.push_back("day"); }, .save = [&] { ran.push_back("save day"); }});
     P::Join(P::Step::CoinsInFlight, {.beforeSave = [] {}});
 
-    EXPECT_THROW(P::Run(P::Phase::Load), std::runtime_error);
-    EXPECT_EQ(ran, std::vector<std::string>{"time"});
+    EXPECT_NO_THROW(P::Run(P::Phase::Load));
+    EXPECT_EQ(ran, (std::vector<std::string>{"time", "day"}));
     EXPECT_TRUE(P::Loaded(P::Step::TimeManager));
     EXPECT_FALSE(P::Loaded(P::Step::GameManager));
-    EXPECT_FALSE(P::Loaded(P::Step::DayManager));
+    EXPECT_TRUE(P::Loaded(P::Step::DayManager));
     // Nothing to load: nothing to wait for.
     EXPECT_TRUE(P::Loaded(P::Step::CoinsInFlight));
+    ran.clear();
+    P::Run(P::Phase::Save);
+    EXPECT_EQ(ran, (std::vector<std::string>{"save time", "save day"}));
 
-    // A load that then succeeds counts again; a new load forgets the old one.
-    P::Join(P::Step::GameManager, {.load = [] {}});
+    // A load that then succeeds counts again, and saves again.
+    P::Join(P::Step::GameManager, {.load = [] {}, .save = [&] { ran.push_back("save game"); }});
     P::Run(P::Phase::Load);
     EXPECT_TRUE(P::Loaded(P::Step::GameManager));
-    EXPECT_TRUE(P::Loaded(P::Step::DayManager));
-    P::Join(P::Step::TimeManager, {.load = [] { throw std::runtime_error("again"); }});
-    EXPECT_THROW(P::Run(P::Phase::Load), std::runtime_error);
-    EXPECT_FALSE(P::Loaded(P::Step::DayManager));
+    ran.clear();
+    P::Run(P::Phase::Save);
+    EXPECT_EQ(ran, (std::vector<std::string>{"save time", "save game", "save day"}));
+}
+
+TEST_F(ParticipantsTest, AFailingCreditOfTheTimeAwayLetsTheOthersCredit) {
+    std::vector<std::string> ran;
+    P::Join(P::Step::TimeManager, {.resume = [&] { throw std::runtime_error("bad stamp"); }});
+    P::Join(P::Step::DayManager, {.resume = [&] { ran.push_back("day"); }});
+    EXPECT_NO_THROW(P::Run(P::Phase::Resume));
+    EXPECT_EQ(ran, std::vector<std::string>{"day"});
 }
 
 TEST_F(ParticipantsTest, JoiningAgainReplacesAndLeavingTakesTheStepOut) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -125,6 +126,100 @@ TEST_F(SaveManagerTest, NumbersAndTextsAreStoredNatively) {
     EXPECT_EQ(coins, 12345);
     EXPECT_EQ(time, 3599.75f);
     EXPECT_EQ(date, "2024/08/01 10:00:00");
+}
+
+// A number stored as the other numeric type reads by its value; anything
+// else, or a number the target cannot hold exactly, fails naming the key
+// and what it holds, and leaves the variable as it was.
+TEST_F(SaveManagerTest, ValuesOfAnotherStoredTypeReadByValueOrFailClearly) {
+    using Set = std::function<void(engine::MemoryStore&)>;
+    struct Case {
+        const char* what;
+        Set set;
+        std::function<std::optional<double>(const SaveManager&)> read;
+        std::optional<double> want;  // nullopt: a SaveDataError
+        const char* message = "";
+    };
+    const auto asInt = [](const SaveManager& s) {
+        int v = -1;
+        s.Read("k", v);
+        return std::optional<double>(v);
+    };
+    const auto asFloat = [](const SaveManager& s) {
+        float v = -1;
+        s.Read("k", v);
+        return std::optional<double>(v);
+    };
+    const auto asLong = [](const SaveManager& s) {
+        std::int64_t v = -1;
+        s.Read("k", v);
+        return std::optional<double>(static_cast<double>(v));
+    };
+    const auto asText = [](const SaveManager& s) {
+        std::string v;
+        s.Read("k", v);
+        return std::optional<double>(v.size());
+    };
+    const auto asBool = [](const SaveManager& s) {
+        bool v = false;
+        s.Read("k", v);
+        return std::optional<double>(v);
+    };
+    const Case cases[] = {
+        {"int from a whole float", [](auto& st) { st.SetFloat("k", 480.0f); }, asInt, 480},
+        {"int from a fraction", [](auto& st) { st.SetFloat("k", 480.5f); }, asInt, std::nullopt,
+         "is not an int: 480.5"},
+        {"int from a huge float", [](auto& st) { st.SetFloat("k", 3e9f); }, asInt, std::nullopt,
+         "is not an int"},
+        {"int from NaN", [](auto& st) { st.SetFloat("k", std::nanf("")); }, asInt, std::nullopt,
+         "is not an int"},
+        {"int from text", [](auto& st) { st.SetString("k", "480"); }, asInt, std::nullopt,
+         "is stored as text, not an int"},
+        {"float from an int", [](auto& st) { st.SetInt("k", 7); }, asFloat, 7},
+        {"float from text", [](auto& st) { st.SetString("k", "7"); }, asFloat, std::nullopt,
+         "is stored as text, not a float"},
+        {"long from an int", [](auto& st) { st.SetInt("k", 12); }, asLong, 12},
+        {"text from an int", [](auto& st) { st.SetInt("k", 12); }, asText, std::nullopt,
+         "is stored as an int, not text"},
+        {"bool from an int", [](auto& st) { st.SetInt("k", 1); }, asBool, std::nullopt,
+         "is stored as an int, not a bool text"},
+    };
+    for (const Case& c : cases) {
+        store.DeleteAll();
+        c.set(store);
+        if (c.want) {
+            EXPECT_EQ(c.read(save), c.want) << c.what;
+            continue;
+        }
+        try {
+            c.read(save);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const SaveDataError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"k\" " + std::string(c.message)),
+                      std::string::npos)
+                << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(SaveManagerTest, TryReadKeepsTheVariableAndLogsADamagedValue) {
+    std::vector<std::string> logged;
+    const int listener =
+        engine::Debug::AddListener([&](engine::LogType type, const std::string& line) {
+            if (type == engine::LogType::Error) logged.push_back(line);
+        });
+    int coins = 300;
+    EXPECT_FALSE(save.TryRead("gameManager_nowCoin", coins));
+    EXPECT_TRUE(logged.empty());
+    store.SetString("gameManager_nowCoin", "lots");
+    EXPECT_FALSE(save.TryRead("gameManager_nowCoin", coins));
+    EXPECT_EQ(coins, 300);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("gameManager_nowCoin"), std::string::npos);
+    store.SetInt("gameManager_nowCoin", 480);
+    EXPECT_TRUE(save.TryRead("gameManager_nowCoin", coins));
+    EXPECT_EQ(coins, 480);
+    engine::Debug::RemoveListener(listener);
 }
 
 TEST_F(SaveManagerTest, LongsAndDoublesAreDecimalText) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "CoreScene.h"
-#include "core/DataError.h"
 #include "engine/Clock.h"
 #include "engine/Time.h"
 
@@ -92,15 +91,42 @@ TEST_F(TimeManagerTest, GameSpeedSetsTheTimeScaleOnlyInDevelopmentBuilds) {
     engine::Time::SetTimeScale(1);
 }
 
-TEST_F(TimeManagerTest, DamagedStampIsAnErrorAndKeepsTheLastMeasure) {
+// A stamp that cannot be read, or that no clock can hold, credits nothing;
+// the difference to it is never computed.
+TEST_F(TimeManagerTest, DamagedStampIsAnErrorAndCreditsNoTime) {
     time->Save();
     engine::Clock::Advance(5);
-    time->Load();
-    for (const char* text : {"", "12ab", "1.5", "99999999999999999999999"}) {
+    const char* texts[] = {"",
+                           "12ab",
+                           "1.5",
+                           "99999999999999999999999",
+                           "-9223372036854775808",
+                           "-1",
+                           "3155378976000000000"};
+    for (const char* text : texts) {
+        time->Load();
+        ASSERT_EQ(time->GetSleepSec(), 5.0);
         store.SetString("TimeManagertime", text);
-        EXPECT_THROW(time->Load(), DataError) << text;
-        EXPECT_EQ(time->GetSleepSec(), 5.0) << text;
+        errors.clear();
+        EXPECT_NO_THROW(time->Load()) << text;
+        EXPECT_EQ(time->GetSleepSec(), 0.0) << text;
+        EXPECT_EQ(errors.size(), 1u) << text;
+        time->Save();
+        engine::Clock::Advance(5);
     }
+}
+
+TEST_F(TimeManagerTest, StampStoredAsANumberReadsByItsValue) {
+    const std::int64_t now = engine::Clock::NowTicks();
+    // The ticks of 10:00 do not fit an int; a float holds them in steps of
+    // about 2^37 ticks, so the stamp is taken from that value.
+    store.SetFloat("TimeManagertime", static_cast<float>(now));
+    const std::int64_t asStored = static_cast<std::int64_t>(static_cast<float>(now));
+    time->Load();
+    EXPECT_EQ(
+        time->GetSleepSec(),
+        std::max(0.0, static_cast<double>((now - asStored) / engine::Clock::kTicksPerSecond)));
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <vector>
+
+#include "engine/Debug.h"
 
 #include "support/TempDir.h"
 
@@ -145,24 +149,138 @@ TEST_F(SqliteStoreTest, UnusableFilesGiveAClearError) {
     }
 }
 
-TEST_F(SqliteStoreTest, DamagedRowsAreSkippedAndTheRestLoads) {
+// A row whose type column disagrees with its value keeps the value it holds,
+// so that the reader can take a number by its value or fail on that key alone.
+TEST_F(SqliteStoreTest, RowsKeepTheValueTheyHold) {
     SqliteStore::Open(file())->Save();
     Raw("INSERT INTO prefs VALUES('good', 0, 5), ('textAsInt', 0, 'five'), "
-        "('huge', 0, 99999999999), ('strange', 9, 1), ('blobString', 2, x'00ff'), "
-        "('intAsFloat', 1, 2)");
+        "('floatAsInt', 0, 480.0), ('huge', 0, 99999999999), ('strange', 9, 1), "
+        "('blobString', 2, x'41ff'), ('intAsFloat', 1, 2), ('intAsString', 2, 7), "
+        "('nothing', 0, NULL)");
 
     auto store = SqliteStore::Open(file());
+    using T = KeyValueStore::Type;
+    const struct {
+        const char* key;
+        std::optional<T> type;
+    } cases[] = {
+        {"good", T::Int},         {"textAsInt", T::String}, {"floatAsInt", T::Float},
+        {"huge", T::Float},       {"strange", T::Int},      {"blobString", T::String},
+        {"intAsFloat", T::Float}, {"intAsString", T::Int},  {"nothing", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(store->TypeOf(c.key), c.type) << c.key;
     EXPECT_EQ(store->GetInt("good"), 5);
-    EXPECT_EQ(store->GetInt("textAsInt", -1), -1);
-    EXPECT_EQ(store->GetInt("huge", -1), -1);
-    EXPECT_FALSE(store->HasKey("strange"));
-    EXPECT_EQ(store->GetString("blobString", "fb"), "fb");
+    EXPECT_EQ(store->GetString("textAsInt"), "five");
+    EXPECT_EQ(store->GetFloat("floatAsInt"), 480.0f);
+    EXPECT_EQ(store->GetFloat("huge"), 99999999999.0f);
+    EXPECT_EQ(store->GetString("blobString"), "A\xff");
     EXPECT_EQ(store->GetFloat("intAsFloat"), 2.0f);
 }
 
-TEST_F(SqliteStoreTest, SecondWriterIsRefusedClearly) {
+// A second running copy reads the save but never writes it, and says why.
+TEST_F(SqliteStoreTest, ASaveHeldByAnotherCopyIsReadAndNotWritten) {
     auto first = SqliteStore::Open(file());
-    EXPECT_THROW(SqliteStore::Open(file()), StoreError);
+    first->SetInt("coins", 480);
+    first->Save();
+    std::vector<std::string> logged;
+    const int listener =
+        Debug::AddListener([&](LogType, const std::string& m) { logged.push_back(m); });
+    auto second = SqliteStore::Open(file());
+    EXPECT_EQ(first->writeProblem().kind, KeyValueStore::WriteProblem::Kind::None);
+    EXPECT_EQ(second->writeProblem().kind, KeyValueStore::WriteProblem::Kind::InUse);
+    EXPECT_NE(second->writeProblem().detail.find("in use by another running copy of the game"),
+              std::string::npos);
+    EXPECT_EQ(second->GetInt("coins"), 480);
+    second->SetInt("coins", 1);
+    second->Save();
+    EXPECT_EQ(second->GetInt("coins"), 1);
+    first->SetInt("tickets", 25);
+    first->Save();
+    first.reset();
+    second.reset();
+    Debug::RemoveListener(listener);
+    for (const std::string& line : logged)
+        EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+    auto again = SqliteStore::Open(file());
+    EXPECT_EQ(again->GetInt("coins"), 480);
+    EXPECT_EQ(again->GetInt("tickets"), 25);
+}
+
+// As another user than root, whose writes the file system always allows.
+// Returns the exit code of fn, run in a child process.
+int AsAnotherUser(const std::function<int()>& fn) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        try {
+            _exit(fn());
+        } catch (...) {
+            _exit(98);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// A save in a read-only file or folder, or where no folder can be made, is
+// read as it is and play goes on: writes stay in memory, nothing is logged
+// as failed, and the file is unchanged afterwards.
+TEST_F(SqliteStoreTest, AnUnwritableSaveIsReadAndKeptInMemory) {
+    const struct {
+        const char* what;
+        std::function<std::filesystem::path(const std::filesystem::path&)> prepare;
+        int coins;
+    } cases[] = {
+        {"read-only file",
+         [](const std::filesystem::path& folder) {
+             std::filesystem::permissions(folder / "save.db", std::filesystem::perms(0444));
+             return folder / "save.db";
+         },
+         480},
+        {"read-only folder",
+         [](const std::filesystem::path& folder) {
+             std::filesystem::permissions(folder, std::filesystem::perms(0555));
+             return folder / "save.db";
+         },
+         480},
+        {"no folder can be made",
+         [](const std::filesystem::path& folder) { return folder / "save.db" / "sub" / "x.db"; },
+         0},
+    };
+    std::filesystem::permissions(dir_.path(), std::filesystem::perms(0777));
+    for (const auto& c : cases) {
+        const std::filesystem::path folder = dir_.path() / c.what;
+        const int code = AsAnotherUser([&] {
+            std::filesystem::create_directory(folder);
+            {
+                auto store = SqliteStore::Open(folder / "save.db");
+                store->SetInt("coins", 480);
+                store->Save();
+            }
+            const std::filesystem::path path = c.prepare(folder);
+            int failures = 0;
+            Debug::AddListener([&](LogType type, const std::string&) {
+                if (type == LogType::Error) ++failures;
+            });
+            auto store = SqliteStore::Open(path);
+            if (store->writeProblem().kind != KeyValueStore::WriteProblem::Kind::Unwritable)
+                return 1;
+            if (store->GetInt("coins") != c.coins) return 2;
+            for (int i = 0; i < 50; ++i) store->SetInt("coins", i);
+            store->Save();
+            if (store->GetInt("coins") != 49 || failures != 0) return 3;
+            return 0;
+        });
+        if (code == 77) GTEST_SKIP() << "cannot become another user";
+        EXPECT_EQ(code, 0) << c.what;
+        std::filesystem::permissions(folder, std::filesystem::perms(0777));
+        if (std::filesystem::exists(folder / "save.db") &&
+            std::filesystem::is_regular_file(folder / "save.db")) {
+            std::filesystem::permissions(folder / "save.db", std::filesystem::perms(0666));
+            EXPECT_EQ(SqliteStore::Open(folder / "save.db")->GetInt("coins"), 480) << c.what;
+        }
+    }
 }
 
 // A crash between two flushes keeps the first flush whole and nothing after it.

@@ -213,10 +213,18 @@ class FullShopFront : public ShopfrontScenario {
     void SetUp() override {
         ShopfrontScenario::SetUp();
         for (int point = 0; point < kPoints; ++point) {
-            CharacterManager::instance().SetCreateCharaID(point, point + 1);
+            CharacterManager::instance().SetCreateCharaID(point, OwnerOf(point));
         }
         ASSERT_TRUE(game.Relaunch());
         ASSERT_EQ(Visitors(), kPoints);
+    }
+    // The first character who stands at the point, as a save keeps it.
+    static int OwnerOf(int point) {
+        const auto& rows = CharacterManager::instance().table().list;
+        for (size_t id = 1; id < rows.size(); ++id) {
+            if (rows[id].CREATE_POINT == point) return static_cast<int>(id);
+        }
+        return -1;
     }
     engine::Vector3 PointAt(int point) const {
         return CharacterManager::instance()
@@ -280,13 +288,13 @@ TEST_F(FullShopFront, ATapOnAnyVisitorTakesThatOneAndNoOther) {
         EXPECT_EQ(Standing(), AllBut({point}));
         // One visitor's drops: five tickets, or ten coins per drop coin.
         ASSERT_TRUE(game.Wait(4.0f));
-        const int dropCoin = CharacterManager::instance().table().At(point + 1).DROP_COIN_NUM;
+        const int dropCoin = CharacterManager::instance().table().At(OwnerOf(point)).DROP_COIN_NUM;
         const bool gotTickets = Tickets() != tickets;
         EXPECT_EQ(Tickets() - tickets, gotTickets ? 5 : 0);
         EXPECT_EQ(
             Coins() - coins,
             gotTickets ? 0 : 10 * dropCoin * ConstantParam::instance().GetIntValue("coinValue"));
-        CharacterManager::instance().SetCreateCharaID(point, point + 1);
+        CharacterManager::instance().SetCreateCharaID(point, OwnerOf(point));
         ASSERT_TRUE(game.Relaunch());
     }
 }

@@ -102,6 +102,33 @@ TEST_F(CharaTest, ATapDropsTenCoinsPerDropCoinOrFiveTicketsAndNothingElse) {
     EXPECT_LT(ticketTaps, kTaps / 5);
 }
 
+// Whatever the table says, one tap drops between none and a hundred coins;
+// a value outside that is logged.
+TEST_F(CharaTest, ADamagedDropCountMakesAtMostAHundredCoins) {
+    const struct {
+        int dropCoin;
+        int coins;
+        size_t errors;
+    } cases[] = {{10, 100, 0}, {11, 100, 1}, {100000000, 100, 1}, {2000000000, 100, 1}, {-5, 0, 1}};
+    for (const auto& c : cases) {
+        characters.list[2].DROP_COIN_NUM = c.dropCoin;
+        for (int tries = 0; tries < 50; ++tries) {
+            Chara* visitor = Place(2, 0, true);
+            ASSERT_NE(visitor, nullptr);
+            coins->coinList.clear();
+            errors.clear();
+            visitor->TapCharacter();
+            const bool tickets = DropsTo("TicketGoal") > 0;
+            for (const auto& drop : coins->coinList) engine::Object::DestroyImmediate(drop.get());
+            engine::Object::DestroyImmediate(visitor->gameObject());
+            if (tickets) continue;
+            EXPECT_EQ(static_cast<int>(coins->coinList.size()), c.coins) << c.dropCoin;
+            EXPECT_EQ(errors.size(), c.errors) << c.dropCoin;
+            break;
+        }
+    }
+}
+
 TEST_F(CharaTest, ATapFreesThePointAtOnceAndTheVisitorFadesAwayUntappable) {
     Chara* visitor = Place(1, 0, true);
     ASSERT_NE(visitor, nullptr);

@@ -348,14 +348,45 @@ TEST_F(CharacterSaveTest, ARecordSavedOnScreenWithoutItsPointDoesNotKeepTheChara
     EXPECT_NE(VisitorAt(0), nullptr);
 }
 
-TEST_F(CharacterSaveTest, ASavedPointNamingNoCharacterIsLeftFree) {
+// Saved visitors come back only where the draw could have put them: a point
+// naming no character, a character at another's point or a character twice
+// leave the point free.
+TEST_F(CharacterSaveTest, SavedVisitorsComeBackOnlyWhereTheDrawCouldPutThem) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> saved;  // point, character
+        std::vector<std::pair<int, int>> standing;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {"sound", {{0, 1}, {1, 2}}, {{0, 1}, {1, 2}}, 0},
+        {"no such character", {{2, 40}, {0, 1}}, {{0, 1}}, 1},
+        {"another's point", {{5, 1}, {1, 2}}, {{1, 2}}, 1},
+        {"shared point, its second owner", {{1, 3}}, {{1, 3}}, 0},
+        {"one character twice", {{1, 2}, {4, 2}}, {{1, 2}}, 1},
+
+    };
+    Visits(1, 0, 10);
+    Visits(2, 1, 10);
+    Visits(3, 1, 10);
+    Visits(4, 4, 10);
+    Visits(5, 5, 10);
     Open();
-    roster->Save();
-    SaveManager::instance().Write("createCharaList_charaID2", 40);
-    roster->Load();
-    EXPECT_EQ(roster->createCharaList[2].charaID, -1);
-    EXPECT_EQ(CountVisitors(), 0);
-    EXPECT_TRUE(Logged("create point 2"));
+    for (const Case& c : cases) {
+        for (Chara* chara : CharacterManager::Visitors()) chara->Kill();
+        roster->Save();
+        for (const auto& [point, id] : c.saved) {
+            SaveManager::instance().Write("createCharaList_charaID" + std::to_string(point), id);
+        }
+        errors.clear();
+        roster->Load();
+        EXPECT_EQ(CountVisitors(), static_cast<int>(c.standing.size())) << c.what;
+        for (const auto& [point, id] : c.standing) {
+            ASSERT_NE(VisitorAt(point), nullptr) << c.what << " " << point;
+            EXPECT_EQ(VisitorAt(point)->myCharaId, id) << c.what;
+        }
+        EXPECT_EQ(errors.size(), c.errors) << c.what;
+    }
 }
 
 }  // namespace

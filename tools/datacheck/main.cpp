@@ -9,8 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "core/CoreComponents.h"
 #include "core/DataCheck.h"
 #include "engine/Paths.h"
+#include "items/ItemComponents.h"
+#include "outing/OutingComponents.h"
+#include "ui/UiComponents.h"
+#include "visitors/VisitorComponents.h"
 
 namespace {
 
@@ -78,6 +83,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "datacheck: %s is not a folder\n", options->data.c_str());
         return 2;
     }
+    // The scene check compares the scenes with the component types the game knows.
+    CoreComponents::Register();
+    ItemComponents::Register();
+    VisitorComponents::Register();
+    OutingComponents::Register();
+    UiComponents::Register();
     const DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
     if (!result.skipped.empty()) std::printf("datacheck: %s\n", result.skipped.c_str());
     for (const std::string& line : result.findings) std::printf("%s\n", line.c_str());
