@@ -160,8 +160,8 @@ void BM_IdleFrame(benchmark::State& state) {
     if (!shop.error().empty()) return state.SkipWithError(shop.error().c_str());
     engine::RendererOffscreen screen(kWidth, kHeight);
     if (!screen.ok()) return state.SkipWithError("no software renderer");
-    // Caches fill on the first frames.
-    for (int i = 0; i < 60; ++i) {
+    // Caches fill and the first labels change on the first frames.
+    for (int i = 0; i < 300; ++i) {
         shop.Frame();
         screen.DrawScenes();
     }

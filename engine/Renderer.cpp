@@ -105,6 +105,19 @@ void mirror(SDL_Surface* s, bool acrossVertical, bool acrossHorizontal) {
     }
 }
 
+// Whether every pixel is fully covering: then blending it changes nothing
+// and a plain copy gives the same pixels for a fraction of the work.
+bool opaque(const SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const auto* pixels = static_cast<const Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(pixels + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 float pixelsPerUnit(const Camera& camera) {
     float visible = camera.orthographicSize() * 2.0f;
     return visible > 0.0f ? camera.pixelRect().height / visible : 1.0f;
@@ -346,7 +359,13 @@ void Renderer::collectChanges() {
         }
     }
     if (changed_.empty()) return;
-    // Joins places that touch, then all of them when too many are left.
+    // Many places are drawn as the one around them all; a few that touch
+    // are joined.
+    if (changed_.size() > kMostPlaces * 4) {
+        SDL_Rect all = changed_[0];
+        for (const SDL_Rect& r : changed_) all = unite(all, r);
+        changed_.assign(1, all);
+    }
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < changed_.size() && !joined; ++i) {
@@ -437,6 +456,7 @@ Renderer::Picture Renderer::picture(const std::string& name) {
     if (SDL_Surface* surface = PictureLibrary::Shared().Find(name)) {
         picture.texture = SDL_CreateTextureFromSurface(target_, surface);
         if (picture.texture) {
+            picture.opaque = opaque(surface);
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
             picture.pixels = surface;
@@ -577,13 +597,21 @@ void Renderer::drawTexture(const Picture& picture, const Quad& quad, Color color
             const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y),
                               static_cast<int>(dst.w), static_cast<int>(dst.h)};
             if (at.w == picture.w && at.h == picture.h && !horizontal && !flipY) {
+                const bool plain = picture.opaque && tint.a == 255;
+                if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
                 SDL_RenderCopy(target_, texture, nullptr, &at);
+                if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 return;
             }
             if (software_) {
                 if (SDL_Texture* copy = sized(picture, at.w, at.h, horizontal, flipY)) {
                     SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
                     SDL_SetTextureAlphaMod(copy, tint.a);
+                    // Resizing blends edge pixels with their neighbours: a
+                    // resized opaque picture stays opaque.
+                    SDL_SetTextureBlendMode(copy, picture.opaque && tint.a == 255
+                                                      ? SDL_BLENDMODE_NONE
+                                                      : SDL_BLENDMODE_BLEND);
                     SDL_RenderCopy(target_, copy, nullptr, &at);
                     return;
                 }

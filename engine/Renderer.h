@@ -64,6 +64,7 @@ class Renderer {
         SDL_Surface* pixels = nullptr;
         int w = 0;
         int h = 0;
+        bool opaque = false;  // every pixel fully covering
     };
     struct SizedKey {
         SDL_Surface* pixels;
