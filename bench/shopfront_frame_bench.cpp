@@ -14,8 +14,8 @@
 
 #include <memory>
 
+#include "BenchAllocations.h"
 #include "app/GameDriver.h"
-#include "bench/BenchAllocations.h"
 #include "core/ConstantParam.h"
 #include "core/TableLoader.h"
 #include "engine/Clock.h"

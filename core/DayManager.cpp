@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
 #include "core/GameManager.h"
+#include "core/Hooks.h"
+#include "core/Participants.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/Clock.h"
@@ -16,7 +19,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "visitors/CharacterManager.h"
 
 namespace {
 
@@ -85,12 +87,13 @@ void DayManager::Update() {
     DispNeedle();
     if (time < baseDayTime) return;
 
-    // The clock stops at the day's end, and the night waits there for an
-    // idle scene.
+    // The clock stops at the day's end, the grandchild is called back, and
+    // the night waits there for an idle scene.
     time = baseDayTime;
-    const CharacterManager* roster = CharacterManager::FindInstance();
-    if (roster && !roster->IsTap()) return;
-    if (IsShown(informationCanvasObj.get())) return;
+    Hooks::dayEnded();
+    if (Hooks::nightHeld() || !Hooks::sceneIdle()) return;
+    if (IsShown(informationCanvasObj.get()) || !Hooks::resultEnd()) return;
+    Hooks::nightStarts();
     isNightEvent = true;
 }
 
@@ -108,8 +111,8 @@ void DayManager::SetNextDay() {
     isNightEvent = false;
     time = 0;
     AddDay();
-    // Characters queued by the day's conversations join.
-    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->AddCharacter();
+    // The characters and places queued by the day's conversations join.
+    Participants::Run(Participants::Phase::DayChange);
 }
 
 void DayManager::AddDay() {
@@ -123,12 +126,14 @@ void DayManager::AddDay() {
         loopCount = std::min(loopCount + 1, kLoopCountMax);
     }
     ShowDay(day);
+    Participants::Run(Participants::Phase::NewDay);
 }
 
 void DayManager::SetDay(int n) {
     day = n;
     isNightEvent = false;
     time = 0;
+    Participants::Run(Participants::Phase::DaySet);
     ShowDay(day);
     DispNeedle();
 }
@@ -166,13 +171,17 @@ float DayManager::NeedleAngle(float rate) const {
 }
 
 void DayManager::SetNeedleImage() {
-    // While the grandchild is at home the marker shows its home face and the
-    // return marker is hidden.
+    // At home the marker shows its home face and the return marker hides;
+    // while the grandchild is out the return marker points at his return.
+    const std::optional<double> away = Hooks::outingRemainSec();
     if (nowTimeImage) {
         if (auto* image = nowTimeImage->GetComponent<engine::Image>())
-            image->SetSprite(targetImage[1]);
+            image->SetSprite(targetImage[away ? 0 : 1]);
     }
-    if (returnHomeImage) returnHomeImage->SetActive(false);
+    engine::GameObject* returnMark = returnHomeImage.get();
+    if (!returnMark) return;
+    returnMark->SetActive(away.has_value());
+    if (away) Turn(returnMark, NeedleAngle(static_cast<float>((*away + time) / baseDayTime)));
 }
 
 void DayManager::StartTutorialDemo() {

@@ -5,6 +5,7 @@
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SpriteAnimation.h"
@@ -37,6 +38,7 @@ void Uncle_Aunt::Awake() {
     }
     PauseAnim();
     Bob();
+    ticketWatch = GameEvents::lotteryTicketsChanged.Subscribe([this] { SetCommentButton(); });
 }
 
 void Uncle_Aunt::Bob() {

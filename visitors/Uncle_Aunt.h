@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/Signal.h"
 #include "engine/Cloneable.h"
 #include "engine/Ref.h"
 
@@ -60,4 +61,5 @@ class Uncle_Aunt : public engine::Cloneable<Uncle_Aunt> {
 
     engine::Ref<engine::Collider2D> hitArea;
     bool pressed = false;
+    Signal::Subscription ticketWatch;
 };
