@@ -105,17 +105,42 @@ void mirror(SDL_Surface* s, bool acrossVertical, bool acrossHorizontal) {
     }
 }
 
-// Whether every pixel is fully covering: then blending it changes nothing
-// and a plain copy gives the same pixels for a fraction of the work.
-bool opaque(const SDL_Surface* s) {
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+// Pictures this large that are not opaque throughout are drawn in bands:
+// blending the rows that are fully covering changes nothing, and a plain
+// copy of them gives the same pixels for a fraction of the work.
+constexpr int kBandedPixels = 64 * 1024;
+
+// Whether every pixel is fully covering, whether all are one colour, and
+// which runs of rows are fully covering.
+void survey(const SDL_Surface* s, bool& opaque, bool& uniform, SDL_Color& colour,
+            std::vector<std::pair<int, int>>& opaqueRows) {
+    opaque = uniform = false;
+    opaqueRows.clear();
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return;
     const auto* pixels = static_cast<const Uint8*>(s->pixels);
+    const Uint32 first = *reinterpret_cast<const Uint32*>(pixels);
+    bool allOpaque = true, allSame = true;
+    int runStart = -1;
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(pixels + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+        bool rowOpaque = true;
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) rowOpaque = false;
+            if (row[x] != first) allSame = false;
+        }
+        allOpaque = allOpaque && rowOpaque;
+        if (rowOpaque && runStart < 0) runStart = y;
+        if (!rowOpaque && runStart >= 0) {
+            opaqueRows.emplace_back(runStart, y);
+            runStart = -1;
+        }
     }
-    return true;
+    if (runStart >= 0) opaqueRows.emplace_back(runStart, s->h);
+    opaque = allOpaque;
+    uniform = allOpaque && allSame;
+    colour = {static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+              static_cast<Uint8>(first), 0xFF};
+    if (opaque || s->w * s->h < kBandedPixels) opaqueRows.clear();
 }
 
 float pixelsPerUnit(const Camera& camera) {
@@ -162,8 +187,8 @@ void Renderer::beginFrame() {
 
 void Renderer::Draw(const DrawList& list) {
     beginFrame();
-    drawAll(list);
     lastCount_ = record(list, last_, lastBySource_);
+    drawAll(list, last_);
     recorded_ = true;
     recordedWidth_ = targetWidth_;
     recordedHeight_ = targetHeight_;
@@ -184,7 +209,7 @@ bool Renderer::DrawChanges(const DrawList& list) {
         double area = 0.0;
         for (const SDL_Rect& r : changed_) area += static_cast<double>(r.w) * r.h;
         if (!software_ || area > kMostInPlaces * targetWidth_ * targetHeight_) {
-            drawAll(list);
+            drawAll(list, next_);
         } else {
             for (const SDL_Rect& r : changed_) drawRegion(list, r);
             SDL_RenderSetClipRect(target_, nullptr);
@@ -198,11 +223,35 @@ bool Renderer::DrawChanges(const DrawList& list) {
     return drew;
 }
 
-void Renderer::drawAll(const DrawList& list) {
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !empty(outer) && outer.x <= inner.x && outer.y <= inner.y &&
+           outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
+}
+
+size_t Renderer::firstVisible(const std::vector<Look>& looks, size_t count, const SDL_Rect& region,
+                              bool& covered) {
+    covered = false;
+    for (size_t i = count; i-- > 0;) {
+        if (contains(looks[i].cover, region)) {
+            covered = true;
+            return i;
+        }
+    }
+    return 0;
+}
+
+// What an opaque picture covers is not drawn below it.
+void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks) {
+    const auto& items = list.items();
+    bool covered = false;
+    const size_t first =
+        firstVisible(looks, items.size(), {0, 0, targetWidth_, targetHeight_}, covered);
     SDL_RenderSetClipRect(target_, nullptr);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
-    for (const DrawItem& item : list.items()) drawItem(item);
+    if (!covered) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
+    for (size_t i = first; i < items.size(); ++i) drawItem(items[i]);
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
@@ -211,11 +260,15 @@ void Renderer::drawAll(const DrawList& list) {
 void Renderer::drawRegion(const DrawList& list, const SDL_Rect& region) {
     region_ = &region;
     SDL_RenderSetClipRect(target_, &region);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderFillRect(target_, &region);
     const auto& items = list.items();
-    for (size_t i = 0; i < items.size(); ++i) {
+    bool covered = false;
+    const size_t first = firstVisible(next_, items.size(), region, covered);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderFillRect(target_, &region);
+    }
+    for (size_t i = first; i < items.size(); ++i) {
         if (empty(intersect(next_[i].bounds, region))) continue;
         drawItem(items[i]);
     }
@@ -237,6 +290,7 @@ size_t Renderer::record(const DrawList& list, std::vector<Look>& into,
         look.flipY = item.flipY;
         look.preserveAspect = false;
         look.bounds = {0, 0, 0, 0};
+        look.cover = {0, 0, 0, 0};
         look.quad = quadOf(item, item.localRect);
         if (item.color.a <= 0.0f || !clipRectOf(item, look.clip)) look.clip = {0, 0, 0, 0};
         float left = look.quad.corner[0].x, right = left;
@@ -288,6 +342,7 @@ size_t Renderer::record(const DrawList& list, std::vector<Look>& into,
             }
         }
         if (empty(look.clip)) continue;
+        coverOf(item, look);
         SDL_Rect drawn{static_cast<int>(std::floor(left)) - kBoundsMargin,
                        static_cast<int>(std::floor(top)) - kBoundsMargin, 0, 0};
         drawn.w = static_cast<int>(std::ceil(right)) + kBoundsMargin - drawn.x;
@@ -300,6 +355,30 @@ size_t Renderer::record(const DrawList& list, std::vector<Look>& into,
         bySource.emplace_back(into[i].source, i);
     std::sort(bySource.begin(), bySource.end());
     return items.size();
+}
+
+// An opaque picture, unfaded and upright, copied to whole pixels (see
+// drawTexture) covers its rectangle within its clip.
+void Renderer::coverOf(const DrawItem& item, Look& look) {
+    if (item.kind == DrawKind::Text || toSdl(item.color).a != 255 || look.preserveAspect ||
+        look.picture.empty())
+        return;
+    const Picture& found = picture(look.picture);
+    if (!found.texture || !found.opaque) return;
+    const SDL_FPoint origin = look.quad.corner[0];
+    const SDL_FPoint u = minus(look.quad.corner[1], origin);
+    const SDL_FPoint v = minus(look.quad.corner[3], origin);
+    const float lu = length(u), lv = length(v);
+    if (lu < 1.0f || lv < 1.0f || std::fabs(u.y) > 1e-3f * lu || std::fabs(v.x) > 1e-3f * lv ||
+        v.y >= 0.0f)
+        return;
+    const SDL_FRect dst{origin.x + (u.x + v.x) * 0.5f - lu * 0.5f,
+                        origin.y + (u.y + v.y) * 0.5f - lv * 0.5f, lu, lv};
+    const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    // Copies of another size are made only on a software target.
+    if (!software_ && (at.w != found.w || at.h != found.h)) return;
+    look.cover = intersect(at, look.clip);
 }
 
 bool Renderer::sameLook(const Look& a, const Look& b) {
@@ -450,13 +529,13 @@ Renderer::Quad Renderer::quadOf(const DrawItem& item, const Rect& local) const {
     return quad;
 }
 
-Renderer::Picture Renderer::picture(const std::string& name) {
+const Renderer::Picture& Renderer::picture(const std::string& name) {
     if (auto found = pictures_.find(name); found != pictures_.end()) return found->second;
     Picture picture;
     if (SDL_Surface* surface = PictureLibrary::Shared().Find(name)) {
         picture.texture = SDL_CreateTextureFromSurface(target_, surface);
         if (picture.texture) {
-            picture.opaque = opaque(surface);
+            survey(surface, picture.opaque, picture.uniform, picture.colour, picture.opaqueRows);
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
             picture.pixels = surface;
@@ -464,8 +543,7 @@ Renderer::Picture Renderer::picture(const std::string& name) {
             picture.h = surface->h;
         }
     }
-    pictures_.emplace(name, picture);
-    return picture;
+    return pictures_.emplace(name, std::move(picture)).first->second;
 }
 
 // The picture resized (and mirrored) as asked, filtered as the renderer's own
@@ -514,7 +592,7 @@ void Renderer::drawImage(const DrawItem& item) {
     const auto* image = static_cast<const Image*>(item.source);
     Rect local = item.localRect;
     if (image->sprite().empty()) return drawSolid(quadOf(item, local), item.color);
-    const Picture found = picture(image->sprite());
+    const Picture& found = picture(image->sprite());
     if (!found.texture) return;
     if (image->preserveAspect())
         local = fitted(local, static_cast<float>(found.w), static_cast<float>(found.h));
@@ -523,7 +601,7 @@ void Renderer::drawImage(const DrawItem& item) {
 
 void Renderer::drawSprite(const DrawItem& item) {
     const auto* sprite = static_cast<const SpriteRenderer*>(item.source);
-    const Picture found = picture(sprite->sprite());
+    const Picture& found = picture(sprite->sprite());
     if (found.texture)
         drawTexture(found, quadOf(item, item.localRect), item.color, item.flipX, item.flipY);
 }
@@ -542,6 +620,25 @@ void Renderer::drawText(const DrawItem& item) {
     label.texture = entry.texture;
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &label.w, &label.h);
     drawTexture(label, quadOf(item, local), Color::white().WithAlpha(item.color.a), false, false);
+}
+
+// Rows that are fully covering copied, the others blended.
+void Renderer::drawBanded(const Picture& picture, const SDL_Rect& at) {
+    int y = 0;
+    auto copy = [&](int from, int to, SDL_BlendMode mode) {
+        if (to <= from) return;
+        const SDL_Rect src{0, from, picture.w, to - from};
+        const SDL_Rect dst{at.x, at.y + from, picture.w, to - from};
+        SDL_SetTextureBlendMode(picture.texture, mode);
+        SDL_RenderCopy(target_, picture.texture, &src, &dst);
+    };
+    for (const auto& [first, end] : picture.opaqueRows) {
+        copy(y, first, SDL_BLENDMODE_BLEND);
+        copy(first, end, SDL_BLENDMODE_NONE);
+        y = end;
+    }
+    copy(y, picture.h, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
 // A plain colour: an upright rectangle is filled exactly, any other shape as
@@ -596,7 +693,21 @@ void Renderer::drawTexture(const Picture& picture, const Quad& quad, Color color
             // Whole pixels, as the renderer's own copy places them.
             const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y),
                               static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            // One opaque colour, tinted: a fill of the same pixels.
+            if (picture.uniform && tint.a == 255) {
+                const SDL_Color c = picture.colour;
+                SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(target_, static_cast<Uint8>(c.r * tint.r / 255),
+                                       static_cast<Uint8>(c.g * tint.g / 255),
+                                       static_cast<Uint8>(c.b * tint.b / 255), 255);
+                SDL_RenderFillRect(target_, &at);
+                return;
+            }
             if (at.w == picture.w && at.h == picture.h && !horizontal && !flipY) {
+                if (!picture.opaqueRows.empty() && tint.a == 255) {
+                    drawBanded(picture, at);
+                    return;
+                }
                 const bool plain = picture.opaque && tint.a == 255;
                 if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
                 SDL_RenderCopy(target_, texture, nullptr, &at);

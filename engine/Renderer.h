@@ -64,7 +64,12 @@ class Renderer {
         SDL_Surface* pixels = nullptr;
         int w = 0;
         int h = 0;
-        bool opaque = false;  // every pixel fully covering
+        bool opaque = false;   // every pixel fully covering
+        bool uniform = false;  // every pixel the same colour: a plain fill
+        SDL_Color colour{0, 0, 0, 0};
+        // Runs of whole rows that are fully covering, [first, end), in a
+        // large picture that is not opaque throughout.
+        std::vector<std::pair<int, int>> opaqueRows;
     };
     struct SizedKey {
         SDL_Surface* pixels;
@@ -97,16 +102,21 @@ class Renderer {
         float lineSpacing = 0.0f, outlineWidth = 0.0f;
         Color outlineColor;
         SDL_Rect bounds{0, 0, 0, 0};  // the pixels it may touch
+        SDL_Rect cover{0, 0, 0, 0};   // the pixels it surely covers fully
     };
 
     void beginFrame();
-    void drawAll(const DrawList& list);
+    void drawAll(const DrawList& list, const std::vector<Look>& looks);
     void drawRegion(const DrawList& list, const SDL_Rect& region);
+    // The last item of looks that covers the whole region, or 0 (nothing to skip).
+    static size_t firstVisible(const std::vector<Look>& looks, size_t count, const SDL_Rect& region,
+                               bool& covered);
     // Fills into (kept large between frames) and its index by source; the count.
     size_t record(const DrawList& list, std::vector<Look>& into,
                   std::vector<std::pair<const void*, int>>& bySource);
     void collectChanges();
     static bool sameLook(const Look& a, const Look& b);
+    void coverOf(const DrawItem& item, Look& look);
 
     void drawItem(const DrawItem& item);
     void drawImage(const DrawItem& item);
@@ -114,11 +124,13 @@ class Renderer {
     void drawText(const DrawItem& item);
     void drawTexture(const Picture& picture, const Quad& quad, Color color, bool flipX, bool flipY);
     void drawSolid(const Quad& quad, Color color);
+    void drawBanded(const Picture& picture, const SDL_Rect& at);
     Quad quadOf(const DrawItem& item, const Rect& local) const;
     bool clipRectOf(const DrawItem& item, SDL_Rect& clip) const;
     bool clipTo(const DrawItem& item);
     SDL_FPoint toTarget(const Camera& camera, Vector2 world) const;
-    Picture picture(const std::string& name);
+    // Stays valid until the pictures are let go (a new picture generation).
+    const Picture& picture(const std::string& name);
     SDL_Texture* sized(const Picture& picture, int w, int h, bool flipX, bool flipY);
     void dropUnusedSized();
 
