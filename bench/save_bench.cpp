@@ -95,9 +95,10 @@ void BM_Commit(benchmark::State& state) {
     LateGame late;
     if (!late.error().empty()) return state.SkipWithError(late.error().c_str());
     SaveManager& save = SaveManager::instance();
+    int coins = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        save.Write("gameManager_nowCoin", 98765);
+        save.Write("gameManager_nowCoin", ++coins);
         state.ResumeTiming();
         save.Flush();
     }
