@@ -3,7 +3,9 @@
 # measured around the whole process, in two ways:
 #   headless  a script that launches the scene and draws a screenshot offscreen
 #   window    the window under Xvfb, closing itself after its first frame
-#             (MISESAKI_FIRST_FRAME_EXIT=1)
+#             (MISESAKI_FIRST_FRAME_EXIT=1), with SDL's silent sound driver and
+#             with none chosen (a machine without a sound device)
+# Target: the window's first frame within 150 ms, either way.
 # Prints the median of RUNS runs (default 11) in milliseconds for each.
 #
 #   bench/startup_bench.sh [BUILD_DIR] [SCENE]
@@ -34,10 +36,18 @@ run_headless() {
 }
 
 run_window() {
+    SDL_AUDIODRIVER=dummy run_window_as_is
+}
+
+run_window_no_sound_device() {
+    (unset SDL_AUDIODRIVER; run_window_as_is)
+}
+
+run_window_as_is() {
     rm -f "$WORK/save.db"*
     local start end
     start=$(now_ns)
-    MISESAKI_FIRST_FRAME_EXIT=1 SDL_AUDIODRIVER=dummy "$GAME" --save "$WORK/save.db" >/dev/null 2>&1
+    MISESAKI_FIRST_FRAME_EXIT=1 "$GAME" --save "$WORK/save.db" >/dev/null 2>&1
     end=$(now_ns)
     echo $(((end - start) / 1000000))
 }
@@ -51,6 +61,7 @@ echo "scene: $SCENE, $RUNS runs each"
 echo "headless offscreen: $(measure headless) ms (median)"
 if [ -n "${DISPLAY:-}" ]; then
     echo "window: $(measure window) ms (median)"
+    echo "window, no sound device: $(measure window_no_sound_device) ms (median)"
 elif command -v Xvfb >/dev/null; then
     # One X server for all runs, so its own start is not counted.
     display=":$((90 + RANDOM % 100))"
@@ -59,6 +70,7 @@ elif command -v Xvfb >/dev/null; then
     trap 'kill $xvfb 2>/dev/null; rm -rf "$WORK"' EXIT
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
     echo "window (Xvfb): $(DISPLAY=$display measure window) ms (median)"
+    echo "window (Xvfb), no sound device: $(DISPLAY=$display measure window_no_sound_device) ms (median)"
 else
     echo "window: skipped (no display and no Xvfb)"
 fi

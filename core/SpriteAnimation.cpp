@@ -36,11 +36,11 @@ void SpriteAnimation::Update() {
 void SpriteAnimation::Show(const std::string& picture) {
     if (IsSprite) {
         if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
-            sprite->SetSprite(picture);
+            if (sprite->sprite() != picture) sprite->SetSprite(picture);
             return;
         }
     } else if (auto* image = GetComponent<engine::Image>()) {
-        image->SetSprite(picture);
+        if (image->sprite() != picture) image->SetSprite(picture);
         return;
     }
     throw DataError("SpriteAnimation on " + gameObject()->path() + " has no " +

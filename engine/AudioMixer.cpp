@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <system_error>
+#include <vector>
 
 #include "engine/Debug.h"
 
@@ -30,7 +32,30 @@ void AudioMixer::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
+namespace {
+
+// Whether a sound device or server may answer. Without any, SDL's probe of
+// every driver only delays the start, to fail in the end.
+bool soundMayBeThere() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;
+    std::error_code error;
+    std::vector<std::filesystem::path> places{"/dev/snd", "/dev/dsp", "/run/pulse/native"};
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+        places.emplace_back(std::filesystem::path(runtime) / "pulse" / "native");
+        places.emplace_back(std::filesystem::path(runtime) / "pipewire-0");
+    }
+    for (const auto& place : places)
+        if (std::filesystem::exists(place, error)) return true;
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioMixer> AudioMixer::Open(const std::filesystem::path& folder) {
+    if (!soundMayBeThere()) {
+        Debug::LogWarning("Audio: no sound device (no sound card and no sound server)");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + ")");
         return nullptr;

@@ -2,6 +2,7 @@
 // A named picture stretched over its object's rectangle.
 
 #include <string>
+#include <string_view>
 
 #include "engine/Cloneable.h"
 #include "engine/Graphic.h"
@@ -12,7 +13,8 @@ class Image : public Cloneable<Image, Graphic> {
   public:
     // The picture's name (as in the atlases); empty draws a plain colour.
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    // Into the kept string: a frame animation changing pictures allocates nothing.
+    void SetSprite(std::string_view name) { sprite_.assign(name); }
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
     // Sets the object's size to the picture's pixel size; false when the

@@ -29,10 +29,8 @@ RendererOffscreen::~RendererOffscreen() {
 }
 
 void RendererOffscreen::DrawScenes() {
-    DrawList list;
-    list.Build();
-    renderer_->Draw(list);
-    SDL_RenderPresent(sdl_);
+    list_.Build();
+    if (renderer_->DrawChanges(list_)) SDL_RenderPresent(sdl_);
 }
 
 bool RendererOffscreen::Screenshot(const std::filesystem::path& file, std::string& error) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/DrawList.h"
 #include "engine/PictureSurface.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class RendererOffscreen {
     RendererOffscreen& operator=(const RendererOffscreen&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    // Draws the loaded scenes as they are now.
+    // Draws the loaded scenes as they are now (what changed since the last call).
     void DrawScenes();
     SDL_Renderer* sdl() const { return sdl_; }
     Renderer& renderer() { return *renderer_; }
@@ -39,6 +40,7 @@ class RendererOffscreen {
     PictureSurface surface_;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    DrawList list_;
 };
 
 }  // namespace engine

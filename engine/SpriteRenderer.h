@@ -3,6 +3,7 @@
 // native size centred on its object, ordered by its own sorting order.
 
 #include <string>
+#include <string_view>
 
 #include "engine/Cloneable.h"
 #include "engine/Color.h"
@@ -13,7 +14,8 @@ namespace engine {
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
   public:
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    // Into the kept string: a frame animation changing pictures allocates nothing.
+    void SetSprite(std::string_view name) { sprite_.assign(name); }
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     void SetAlpha(float alpha) { color_.a = alpha; }

@@ -18,8 +18,9 @@ void appendColor(std::string& key, Color c) {
     for (float channel : {c.r, c.g, c.b, c.a}) appendNumber(key, channel);
 }
 
-std::string keyOf(const Text& text, float boxWidth, float pixelsPerUnit) {
-    std::string key = text.text();
+// Into a buffer kept between calls: asking for a cached label allocates nothing.
+void keyOf(std::string& key, const Text& text, float boxWidth, float pixelsPerUnit) {
+    key.assign(text.text());
     key += '\x1f';
     appendNumber(key, static_cast<float>(text.fontSize()));
     appendColor(key, text.color().WithAlpha(1.0f));
@@ -32,7 +33,6 @@ std::string keyOf(const Text& text, float boxWidth, float pixelsPerUnit) {
     key += text.supportRichText() ? 'r' : 'p';
     key += text.wrap() ? 'w' : 'n';
     key += std::to_string(static_cast<int>(text.fontStyle()));
-    return key;
 }
 
 }  // namespace
@@ -61,10 +61,10 @@ TextCache::Entry TextCache::paint(const Text& text, float boxWidth, float pixels
 }
 
 const TextCache::Entry& TextCache::Get(const Text& text, float boxWidth, float pixelsPerUnit) {
-    std::string key = keyOf(text, boxWidth, pixelsPerUnit);
-    auto found = slots_.find(key);
+    keyOf(key_, text, boxWidth, pixelsPerUnit);
+    auto found = slots_.find(key_);
     if (found == slots_.end())
-        found = slots_.emplace(std::move(key), Slot{paint(text, boxWidth, pixelsPerUnit), 0}).first;
+        found = slots_.emplace(key_, Slot{paint(text, boxWidth, pixelsPerUnit), 0}).first;
     found->second.lastFrame = frame_;
     return found->second.entry;
 }

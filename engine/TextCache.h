@@ -49,6 +49,7 @@ class TextCache {
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Slot> slots_;
+    std::string key_;
     int frame_ = 0;
     int paints_ = 0;
 };

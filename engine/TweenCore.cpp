@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "engine/TargetIndex.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ void TweenCore::Reset(double duration) {
     playing_ = true;
     fresh_ = true;
     parent_ = nullptr;
-    target_ = nullptr;
+    SetTarget(nullptr);
     ease_ = Ease::OutQuad;
     overshoot_ = kDefaultOvershoot;
     delay_ = 0.0f;
@@ -34,6 +35,13 @@ void TweenCore::Reset(double duration) {
     onComplete_ = nullptr;
     onUpdate_ = nullptr;
     onStepComplete_ = nullptr;
+}
+
+void TweenCore::SetTarget(const void* target) {
+    if (target == target_) return;
+    TargetIndex::Unlink(this);
+    target_ = target;
+    TargetIndex::Link(this);
 }
 
 void TweenCore::SetEase(Ease ease, float overshoot) {

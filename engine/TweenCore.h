@@ -42,7 +42,9 @@ class TweenCore {
     void SetDelay(float seconds);
     void SetRelative(bool on) { relative_ = on; }
     void SetIgnoreTimeScale(bool on) { ignoreTimeScale_ = on; }
-    void SetTarget(const void* target) { target_ = target; }
+    // Also files the tween under its target, so that killing a target's
+    // tweens reaches them without a search.
+    void SetTarget(const void* target);
     void SetPlaying(bool on) { playing_ = on; }
     void SetOnComplete(std::function<void()> f) { onComplete_ = std::move(f); }
     void SetOnUpdate(std::function<void()> f) { onUpdate_ = std::move(f); }
@@ -107,6 +109,8 @@ class TweenCore {
     static void Invoke(const std::function<void()>& callback);
 
   private:
+    friend class TargetIndex;
+
     double position() const { return loop_ * duration_ + local_; }
     void EnsureStarted();
     void GotoPosition(double target, bool callbacks);
@@ -123,6 +127,9 @@ class TweenCore {
     bool fresh_ = true;  // the current loop has not been shown yet
     TweenCore* parent_ = nullptr;
     const void* target_ = nullptr;
+    // Neighbours among the tweens of the same target (TargetIndex).
+    TweenCore* sameTargetPrev_ = nullptr;
+    TweenCore* sameTargetNext_ = nullptr;
 
     Ease ease_ = Ease::OutQuad;
     float overshoot_ = kDefaultOvershoot;

@@ -7,6 +7,7 @@
 #include "engine/PathTweener.h"
 #include "engine/PunchTweener.h"
 #include "engine/SequenceCore.h"
+#include "engine/TargetIndex.h"
 
 namespace engine {
 namespace {
@@ -72,20 +73,31 @@ void Tweens::Update(float scaledDt, float unscaledDt) {
 
 void Tweens::KillTarget(const void* target, bool complete) {
     if (!target) return;
+    std::vector<TweenCore*> aimed;
+    TargetIndex::Collect(target, aimed);
+    if (aimed.empty()) return;
+    // Each aimed tween counts through the outermost sequence it belongs to,
+    // once: that one dies when it is aimed at target itself, else it loses
+    // the parts that are. The dead are pooled at the next compaction, so a
+    // destroyed object costs what it had running, not what everything has.
+    std::vector<TweenCore*> tops;
+    tops.reserve(aimed.size());
+    for (TweenCore* tween : aimed) {
+        TweenCore* top = tween;
+        while (top->parent()) top = top->parent();
+        if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
+    }
     Registry& r = registry();
     ++r.updating;
-    const size_t count = r.active.size();
-    for (size_t i = 0; i < count; ++i) {
-        TweenCore* tween = r.active[i];
-        if (!tween->alive() || tween->parent()) continue;
-        if (tween->target() == target) {
-            tween->Kill(complete);
+    for (TweenCore* top : tops) {
+        if (!top->alive()) continue;
+        if (top->target() == target) {
+            top->Kill(complete);
         } else {
-            tween->KillPartsOf(target, complete);
+            top->KillPartsOf(target, complete);
         }
     }
     --r.updating;
-    compact(r);
 }
 
 void Tweens::KillAll(bool complete) {

@@ -157,6 +157,11 @@ bool Window::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     setBackground(false);
+                    drawing_->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    drawing_->Invalidate();
                     break;
                 default:
                     break;
@@ -181,10 +186,16 @@ bool Window::WaitEvents(int milliseconds) {
     return PumpEvents();
 }
 
+// A frame that looks as the last one is neither drawn nor shown again; the
+// window keeps showing it.
 void Window::DrawAndPresent() {
     list_.Build();
-    drawing_->Draw(list_);
-    Capture::Serve(renderer_);
+    if (Capture::HasRequests()) {
+        drawing_->Draw(list_);
+        Capture::Serve(renderer_);
+    } else if (!drawing_->DrawChanges(list_)) {
+        return;
+    }
     SDL_RenderPresent(renderer_);
 }
 

@@ -34,7 +34,8 @@ void CoinMove::Awake() {
 
 void CoinMove::Start() {
     isInitialized = true;
-    goalObject = engine::GameObject::Find(goalObjectName);
+    coinManager* coins = coinManager::FindInstance();
+    goalObject = coins ? coins->Goal(goalObjectName) : engine::GameObject::Find(goalObjectName);
     engine::Vector3 start = transform()->position();
     start.z = 0.0f;
     transform()->SetPosition(start);

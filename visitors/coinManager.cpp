@@ -23,13 +23,32 @@ void coinManager::Create(const engine::GameObject* drop, const char* what, engin
     }
     engine::GameObject* made = engine::Object::Instantiate(*drop, pos, root->transform());
     made->transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    // Drops destroyed some other way are let go now and then, not on every
+    // arrival, so that many drops cost in proportion to their number.
+    if (coinList.size() >= pruneAt) {
+        std::erase_if(coinList, [](const engine::Ref<engine::GameObject>& drop) { return !drop; });
+        pruneAt = std::max<size_t>(kFirstPrune, coinList.size() * 2);
+    }
     coinList.emplace_back(made);
 }
 
 void coinManager::Remove(engine::GameObject* obj) {
-    std::erase_if(coinList, [obj](const engine::Ref<engine::GameObject>& drop) {
-        return !drop || drop.get() == obj;
-    });
+    // The order of the drops means nothing: the last takes the place of the one gone.
+    auto found = std::find(coinList.begin(), coinList.end(), obj);
+    if (found == coinList.end()) return;
+    if (found != coinList.end() - 1) *found = std::move(coinList.back());
+    coinList.pop_back();
+}
+
+engine::GameObject* coinManager::Goal(const std::string& name) {
+    if (engine::GameObject* known = goal.get();
+        known && goalName == name && known->activeInHierarchy() && known->name() == name) {
+        return known;
+    }
+    engine::GameObject* found = engine::GameObject::Find(name);
+    goal = found;
+    goalName = name;
+    return found;
 }
 
 void coinManager::ForceAdd() {

@@ -4,6 +4,7 @@
 // save credits every drop still in the air first, so none is lost or
 // counted twice.
 
+#include <string>
 #include <vector>
 
 #include "core/UniqueObject.h"
@@ -17,6 +18,9 @@ class coinManager : public engine::Cloneable<coinManager, UniqueObject<coinManag
     void CreateCoin(engine::Vector3 pos);
     void CreateKuji(engine::Vector3 pos);
     void Remove(engine::GameObject* obj);
+    // The counter drops of that goal name fly to: looked up once, then kept
+    // while it stays active under that name.
+    engine::GameObject* Goal(const std::string& name);
     // Credits every drop in flight at once, silently, and forgets them.
     void ForceAdd();
 
@@ -31,5 +35,11 @@ class coinManager : public engine::Cloneable<coinManager, UniqueObject<coinManag
     void OnAwake() override {}
 
   private:
+    static constexpr size_t kFirstPrune = 64;
+
     void Create(const engine::GameObject* drop, const char* what, engine::Vector3 pos);
+
+    size_t pruneAt = kFirstPrune;
+    engine::Ref<engine::GameObject> goal;
+    std::string goalName;
 };

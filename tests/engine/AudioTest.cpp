@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -178,6 +180,37 @@ TEST_F(AudioMixerTest, AMissingOrUnsafeClipIsReportedOnceAndPlaysNothing) {
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_NE(log.lines[0].find("nosuchsound"), std::string::npos);
     EXPECT_NE(log.lines[1].find("../tone"), std::string::npos);
+}
+
+// With no sound card and no sound server the start does not wait on SDL
+// probing every driver: the mixer is refused at once, with a warning.
+TEST(AudioMixerProbeTest, NoCardAndNoServerIsToldWithoutProbing) {
+    std::error_code error;
+    for (const char* device : {"/dev/snd", "/dev/dsp", "/run/pulse/native"}) {
+        if (std::filesystem::exists(device, error)) GTEST_SKIP() << device << " exists here";
+    }
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"SDL_AUDIODRIVER", "PULSE_SERVER", "XDG_RUNTIME_DIR"}) {
+        const char* value = SDL_getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        ::unsetenv(name);
+    }
+    std::vector<std::string> warnings;
+    int listener = Debug::AddListener([&](LogType type, const std::string& line) {
+        if (type == LogType::Warning) warnings.push_back(line);
+    });
+    std::unique_ptr<AudioMixer> mixer = AudioMixer::Open(std::filesystem::temp_directory_path());
+    Debug::RemoveListener(listener);
+    for (const Saved& s : saved)
+        if (s.value) ::setenv(s.name.c_str(), s.value->c_str(), 1);
+    EXPECT_EQ(mixer, nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no sound device"), std::string::npos);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace

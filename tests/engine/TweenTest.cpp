@@ -159,6 +159,29 @@ TEST_F(TweenTest, KillTargetKillsOnlyThatTargetsTweens) {
     EXPECT_FLOAT_EQ(other, 10.0f);
 }
 
+// Tweens are filed under their target: a new target moves them, and a
+// finished tween whose slot went to another one leaves its old target.
+TEST_F(TweenTest, KillTargetFollowsTheTargetATweenHasNow) {
+    int first = 0, second = 0;
+    Tween moved = Move(10.0f, 1.0f).SetTarget(&first);
+    moved.SetTarget(&second);
+    Tweens::KillTarget(&first);
+    EXPECT_TRUE(moved.IsActive());
+    Tweens::KillTarget(&second);
+    EXPECT_FALSE(moved.IsActive());
+
+    Move(1.0f, 0.125f).SetTarget(&first);
+    Run(0.5f);  // done and pooled
+    float other = 0.0f;
+    Tween reused =
+        Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 10.0f, 1.0f)
+            .SetTarget(&second);
+    Tweens::KillTarget(&first);
+    EXPECT_TRUE(reused.IsActive());
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(other, 10.0f);
+}
+
 TEST_F(TweenTest, PausedTweensHoldTheirValue) {
     Tween t = Move(10.0f, 1.0f).SetEase(Ease::Linear);
     Run(0.25f);

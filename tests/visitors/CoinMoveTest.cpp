@@ -75,6 +75,30 @@ TEST_F(CoinMoveTest, ASaveAfterArrivalDoesNotCreditTheDropAgain) {
     EXPECT_EQ(game->nowCoin, 3);
 }
 
+// The counter is looked up once for many drops, and again once it is gone.
+TEST_F(CoinMoveTest, DropsFlyToTheCounterThatHasTheNameNow) {
+    auto flyOne = [&] {
+        coins->CreateCoin(from);
+        engine::Ref<engine::GameObject> drop = coins->coinList.back();
+        float nearest = 1e9f;
+        const int before = game->nowCoin;
+        for (int frame = 0; frame < 100 && game->nowCoin == before; ++frame) {
+            Frame();
+            if (!drop) break;
+            const engine::Vector3 at = drop->transform()->position();
+            const engine::Vector3 goal = coinGoal->transform()->position();
+            nearest = std::min(nearest, std::abs(at.x - goal.x) + std::abs(at.y - goal.y));
+        }
+        return nearest;
+    };
+    EXPECT_LT(flyOne(), 1.0f);
+    engine::Object::DestroyImmediate(coinGoal);
+    coinGoal = engine::GameObject::Create("CoinGoal");
+    coinGoal->transform()->SetPosition({-150.0f, 300.0f, 0.0f});
+    EXPECT_LT(flyOne(), 1.0f);
+    EXPECT_EQ(game->nowCoin, 6);
+}
+
 TEST_F(CoinMoveTest, ADropWithoutItsCounterIsCreditedWhereItLies) {
     engine::Object::DestroyImmediate(coinGoal);
     coins->CreateCoin(from);
