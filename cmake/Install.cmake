@@ -11,7 +11,8 @@ set(MISESAKI_SHARE ${CMAKE_INSTALL_DATADIR}/misesaki)
 set(MISESAKI_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
 # Lets a program of this build tree tell itself apart from an installed one.
-target_compile_definitions(misesaki_engine PRIVATE MISESAKI_BUILD_TREE="${PROJECT_BINARY_DIR}")
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/engine/Paths.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS MISESAKI_BUILD_TREE="${PROJECT_BINARY_DIR}")
 
 install(TARGETS misesaki savetool datacheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${MISESAKI_SHARE}/data)
