@@ -39,8 +39,11 @@ configure_file(${PROJECT_SOURCE_DIR}/dist/${MISESAKI_APP_ID}.metainfo.xml.in
   ${PROJECT_BINARY_DIR}/dist/${MISESAKI_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/dist/${MISESAKI_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/dist/screenshot-shop.png
-  DESTINATION ${MISESAKI_SHARE}/screenshots)
+# The picture itself is drawn at install time by the game being installed.
+install(CODE "set(MISESAKI_GAME \"$<TARGET_FILE:misesaki>\")
+  set(MISESAKI_WORK \"${PROJECT_BINARY_DIR}/screenshot\")
+  set(MISESAKI_SHOT \"${MISESAKI_SHARE}/screenshots/shop.png\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cmake)
 
 # Man pages from each program's --help, when help2man is there.
 find_program(HELP2MAN help2man)
