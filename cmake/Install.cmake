@@ -16,10 +16,8 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/engine/Paths.cpp APPEND PROPERTY
 
 install(TARGETS misesaki savetool datacheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${MISESAKI_SHARE}/data)
-# The generator's caches and contact sheets stay in the build; the menu icons
-# go to hicolor below instead.
+# The generator's caches and contact sheets stay in the build.
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${MISESAKI_SHARE}/assets
-  PATTERN "app_icon_*" EXCLUDE
   PATTERN "contact*" EXCLUDE
   PATTERN ".*" EXCLUDE
   PATTERN "*.stamp" EXCLUDE)
@@ -49,12 +47,15 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cmake)
 find_program(HELP2MAN help2man)
 if(HELP2MAN)
   set(_pages)
+  set(_name_misesaki "an idle story game of one summer at a seaside sweets shop")
+  set(_name_savetool "print a misesaki save and convert its stored values")
+  set(_name_datacheck "check misesaki's design data against its pictures and sounds")
   foreach(program misesaki savetool datacheck)
     set(_page ${PROJECT_BINARY_DIR}/man/${program}.1)
     add_custom_command(OUTPUT ${_page}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
       COMMAND ${HELP2MAN} --no-info --no-discard-stderr
-              --version-string=${MISESAKI_VERSION} --name=${program}
+              --version-string=${MISESAKI_VERSION} "--name=${_name_${program}}"
               --output=${_page} $<TARGET_FILE:${program}>
       DEPENDS ${program}
       COMMENT "Writing the man page of ${program}"
