@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_NAME misesaki)
 set(CPACK_PACKAGE_VERSION ${MISESAKI_VERSION})
 set(CPACK_PACKAGE_CONTACT "misesaki developers <dev@misesaki.jp>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "idle story game at an old seaside sweets shop")
-set(CPACK_PACKAGE_DESCRIPTION "Misesaki no Natsu: one August at a small sweets shop in a \
+set(CPACK_PACKAGE_DESCRIPTION "Misesaki no Natsu: one August at a small sweets shop in a\n\
 seaside town. Visitors drop by the shop front even while the game is closed.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
