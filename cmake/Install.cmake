@@ -52,15 +52,17 @@ if(HELP2MAN)
   set(_name_datacheck "check misesaki's design data against its pictures and sounds")
   foreach(program misesaki savetool datacheck)
     set(_page ${PROJECT_BINARY_DIR}/man/${program}.1)
-    add_custom_command(OUTPUT ${_page}
+    # Compressed without a time stamp, as Debian ships them.
+    add_custom_command(OUTPUT ${_page}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
       COMMAND ${HELP2MAN} --no-info --no-discard-stderr
               --version-string=${MISESAKI_VERSION} "--name=${_name_${program}}"
               --output=${_page} $<TARGET_FILE:${program}>
+      COMMAND gzip -9nf ${_page}
       DEPENDS ${program}
       COMMENT "Writing the man page of ${program}"
       VERBATIM)
-    list(APPEND _pages ${_page})
+    list(APPEND _pages ${_page}.gz)
   endforeach()
   add_custom_target(manpages ALL DEPENDS ${_pages})
   install(FILES ${_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
