@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
+
+#include "engine/Paths.h"
 
 namespace {
 
@@ -41,12 +44,13 @@ std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>&
             options.dev = true;
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--save" || arg == "--script" || arg == "--scenes") {
+        } else if (arg == "--save" || arg == "--script" || arg == "--scenes" || arg == "--data") {
             const std::string* v = value();
             if (!v || v->empty()) return missing();
             if (arg == "--save") options.save = *v;
             if (arg == "--script") options.script = *v;
             if (arg == "--scenes") options.scenes = *v;
+            if (arg == "--data") options.data = *v;
         } else if (arg == "--scale") {
             const std::string* v = value();
             if (!v) return missing();
@@ -85,6 +89,8 @@ std::string UsageText() {
   --headless      no window: runs a script of commands, one per line
   --script FILE   the script; - reads standard input and runs each command
                   as its line arrives
+  --data DIR      reads the design data (tables, texts, scenes) from DIR
+                  instead of the installed one (for designers)
   --scenes DIR    loads scenes from DIR instead of data/scenes (for tests)
   --help          this text
 
@@ -113,6 +119,22 @@ script commands (# starts a comment; frames are 1/30 s):
                         name) with == != < <= > >=; VALUE is a number, true,
                         false, null, "text" or a bare word
 
+environment:
+  MISESAKI_DATA    the design data folder, like --data (--data wins)
+  MISESAKI_ASSETS  the generated pictures and sounds folder
+  By default an installed game reads PREFIX/share/misesaki/data and
+  PREFIX/share/misesaki/assets beside PREFIX/bin/misesaki; run from its build
+  folder it reads the source tree's data/ and the build's assets/.
+
 exit codes: 0 done, 1 an expect failed, 2 a wrong argument or script error
 )";
+}
+
+std::optional<std::string> UseDataFolder(const Options& options) {
+    if (options.data) engine::Paths::SetData(*options.data);
+    const std::filesystem::path folder = engine::Paths::data();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder / "tables", error)) return std::nullopt;
+    return "no game data in " + folder.string() +
+           " (reinstall the game, or point --data or MISESAKI_DATA at a data folder)";
 }

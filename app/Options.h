@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> script;          // --script FILE, "-" for standard input
     std::optional<std::uint32_t> seed;          // --seed N
     std::optional<std::filesystem::path> scenes;  // --scenes DIR: another scene folder
+    std::optional<std::filesystem::path> data;    // --data DIR: another design data folder
     bool help = false;                            // --help
 };
 
@@ -27,6 +28,9 @@ struct OptionsError {
 std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>& args);
 // What --help prints.
 std::string UsageText();
+// Points the game at --data when given; an error line when the data folder
+// it would read holds no tables.
+std::optional<std::string> UseDataFolder(const Options& options);
 
 // The headless runner (app/headless.cpp): runs the script; returns the exit code.
 int RunHeadless(const Options& options);

@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (auto error = UseDataFolder(options)) {
+        std::cerr << "misesaki: " << *error << '\n';
+        return 2;
+    }
     if (options.headless) return RunHeadless(options);
     return RunWindow(options);
 }

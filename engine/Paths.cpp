@@ -3,50 +3,86 @@
 #include <cstdlib>
 #include <system_error>
 
+#ifndef MISESAKI_BUILD_TREE
+#define MISESAKI_BUILD_TREE ""
+#endif
+
 namespace engine {
 namespace {
 
-std::filesystem::path& dataOverride() {
-    static std::filesystem::path p;
+namespace fs = std::filesystem;
+
+fs::path& dataOverride() {
+    static fs::path p;
     return p;
 }
 
-std::filesystem::path& assetsOverride() {
-    static std::filesystem::path p;
+fs::path& assetsOverride() {
+    static fs::path p;
     return p;
 }
 
-std::filesystem::path FromEnv(const char* name) {
+fs::path FromEnv(const char* name) {
     const char* value = std::getenv(name);
-    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+    return value && *value ? fs::path(value) : fs::path();
 }
 
-std::filesystem::path ExecutableFolder() {
+fs::path Executable() {
     std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : exe.parent_path();
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() / "misesaki" : exe;
+}
+
+fs::path Canonical(const fs::path& path) {
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : canonical;
+}
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = Canonical(path).lexically_relative(Canonical(folder));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+const Paths::Folders& Defaults() {
+    // The source tree this file was compiled from: the build passes absolute
+    // source paths, so a fresh checkout runs without any setting.
+    static const Paths::Folders folders = Paths::DefaultsFor(
+        Executable(), MISESAKI_BUILD_TREE, fs::path(__FILE__).parent_path().parent_path());
+    return folders;
 }
 
 }  // namespace
 
-std::filesystem::path Paths::data() {
+Paths::Folders Paths::DefaultsFor(const fs::path& executable, const fs::path& buildTree,
+                                  const fs::path& sourceTree) {
+    const fs::path prefix = Canonical(executable).parent_path().parent_path();
+    const fs::path shared = prefix / "share" / "misesaki";
+    std::error_code error;
+    // An install wins even inside a build folder (a staged install there).
+    if (fs::is_directory(shared / "data", error) || buildTree.empty() ||
+        !IsWithin(executable, buildTree)) {
+        return {shared / "data", shared / "assets"};
+    }
+    return {sourceTree / "data", buildTree / "assets"};
+}
+
+fs::path Paths::data() {
     if (!dataOverride().empty()) return dataOverride();
     if (auto env = FromEnv("MISESAKI_DATA"); !env.empty()) return env;
-    // The source tree this file was compiled from: the build passes absolute
-    // source paths, so a fresh checkout runs without any setting.
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    return Defaults().data;
 }
 
-std::filesystem::path Paths::assets() {
+fs::path Paths::assets() {
     if (!assetsOverride().empty()) return assetsOverride();
     if (auto env = FromEnv("MISESAKI_ASSETS"); !env.empty()) return env;
-    return (ExecutableFolder() / ".." / "assets").lexically_normal();
+    return Defaults().assets;
 }
 
-void Paths::SetData(std::filesystem::path folder) {
+void Paths::SetData(fs::path folder) {
     dataOverride() = std::move(folder);
 }
-void Paths::SetAssets(std::filesystem::path folder) {
+void Paths::SetAssets(fs::path folder) {
     assetsOverride() = std::move(folder);
 }
 

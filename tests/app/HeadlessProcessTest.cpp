@@ -151,6 +151,15 @@ TEST_F(HeadlessProcess, ADamagedSaveIsReportedAndLeftAsItWas) {
     EXPECT_EQ(readFile(save()), garbage);
 }
 
+TEST_F(HeadlessProcess, AMissingDataFolderIsNamedBeforeAnythingRuns) {
+    const std::string missing = (dir.path() / "no-data").string();
+    Game game({"--headless", "--data", missing, "--save", save(), "--script", "-"}, errFile());
+    game.Send("launch");
+    EXPECT_EQ(game.Finish(), 2);
+    EXPECT_NE(errors().find("misesaki: no game data in " + missing), std::string::npos) << errors();
+    EXPECT_FALSE(std::filesystem::exists(save()));
+}
+
 TEST_F(HeadlessProcess, WithoutSaveARunPlaysOnATemporarySaveAndLeavesTheRealOneAlone) {
     const std::filesystem::path data = dir.path() / "data";
     const std::filesystem::path tmp = dir.path() / "tmp";
@@ -185,7 +194,8 @@ TEST_F(HeadlessProcess, HelpDocumentsTheScriptCommands) {
     Game game({"--help"}, errFile());
     const std::string text = game.ReadAll();
     EXPECT_EQ(game.Finish(), 0);
-    for (const char* word : {"--scenes DIR", "launch [SCENE]", "expect PTR OP VALUE", "away S"}) {
+    for (const char* word : {"--scenes DIR", "--data DIR", "MISESAKI_DATA", "launch [SCENE]",
+                             "expect PTR OP VALUE", "away S"}) {
         EXPECT_NE(text.find(word), std::string::npos) << word;
     }
 }

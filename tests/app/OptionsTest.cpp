@@ -9,8 +9,9 @@ std::variant<Options, OptionsError> parse(std::vector<std::string> args) {
 }
 
 TEST(Options, ReadsEveryOption) {
-    auto parsed = parse({"--headless", "--save", "/tmp/s.db", "--script", "-", "--seed", "42",
-                         "--scale", "0.5", "--dev", "--scenes", "tests/data/scenes"});
+    auto parsed =
+        parse({"--headless", "--save", "/tmp/s.db", "--script", "-", "--seed", "42", "--scale",
+               "0.5", "--dev", "--scenes", "tests/data/scenes", "--data", "/opt/data"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionsError>(parsed).message;
     const Options& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -20,6 +21,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scale, 0.5f);
     EXPECT_EQ(o.scenes, std::filesystem::path("tests/data/scenes"));
+    EXPECT_EQ(o.data, std::filesystem::path("/opt/data"));
 }
 
 TEST(Options, NothingMeansTheWindowWithDefaults) {
@@ -53,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{{"--fullscreen"}, "unknown argument --fullscreen"},
                       BadCase{{"save.db"}, "unknown argument save.db"},
                       BadCase{{"--save"}, "--save needs a value"},
+                      BadCase{{"--data"}, "--data needs a value"},
                       BadCase{{"--headless", "--script"}, "--script needs a value"},
                       BadCase{{"--seed", "-1"}, "--seed wants a whole number"},
                       BadCase{{"--seed", "4294967296"}, "--seed wants a whole number"},

@@ -1,5 +1,6 @@
 #include "PictureSet.h"
 
+#include "AppIconArt.h"
 #include "CharacterArt.h"
 #include "IconArt.h"
 #include "KujiArt.h"
@@ -24,6 +25,7 @@ void PictureSet::addAll(const ArtContext& context, Catalog& catalog) {
     StoryEndArt(context).addTo(catalog);
     UiKitArt(context).addTo(catalog);
     IconArt(context).addTo(catalog);
+    AppIconArt(context).addTo(catalog);
 }
 
 }  // namespace artgen

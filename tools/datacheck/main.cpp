@@ -33,12 +33,9 @@ struct Options {
     fs::path assets;
 };
 
-// The folder the game reads its assets from: MISESAKI_ASSETS when set, else
-// the one this build generated, beside the game's own folder.
+// The folder the game beside this program reads its assets from.
 fs::path DefaultAssets() {
-    if (const char* set = std::getenv("MISESAKI_ASSETS"); set && *set)
-        return engine::Paths::assets();
-    return MISESAKI_BUILD_ASSETS;
+    return engine::Paths::assets();
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
