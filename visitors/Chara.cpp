@@ -9,7 +9,6 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
@@ -24,7 +23,6 @@ namespace {
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kNamedScale = 100.0f;
-constexpr const char* kCommentRoot = "CharaCommentRoot";
 
 }  // namespace
 
@@ -76,9 +74,14 @@ void Chara::Init(int charaId, int createIndex, bool isLoad) {
     }
 }
 
+std::array<std::string, Chara::kRowCount> Chara::DefaultSpriteNames() {
+    std::array<std::string, kRowCount> names;
+    std::copy(CharaAnimationNames::kRow.begin(), CharaAnimationNames::kRow.end(), names.begin());
+    return names;
+}
+
 std::string Chara::PasserByAnimation(bool facingBack) const {
-    const char* figure = isMan ? "main01Character17" : "main01Character16";
-    return std::string(figure) + (facingBack ? "_02" : "_01");
+    return CharaAnimationNames::PasserBy(isMan, facingBack);
 }
 
 void Chara::FadeIn() {
@@ -100,11 +103,7 @@ void Chara::StartFlicker() {
 }
 
 void Chara::Update() {
-    engine::Collider2D* area = hitArea.get();
-    if (!area || !engine::Input::GetMouseButton(0)) return;
-    if (!area->OverlapPoint(engine::Input::pointerWorldPosition())) return;
-    if (!CharacterManager::instance().IsTap()) return;
-    TapCharacter();
+    if (tap.Poll(hitArea.get()) && CharacterManager::instance().IsTap()) TapCharacter();
 }
 
 void Chara::TapCharacter() {
@@ -150,13 +149,7 @@ void Chara::Say() {
     // A row without a line says nothing.
     if (drawn < 0) return;
     const std::string line = LocalizeManager::instance().GetString(keys[drawn]);
-    engine::GameObject* root = engine::GameObject::Find(kCommentRoot);
-    if (!commentObj || !root) {
-        throw DataError(std::string("visitor: no comment template or no ") + kCommentRoot);
-    }
-    engine::GameObject* bubble =
-        engine::Object::Instantiate(*commentObj, transform()->position(), root->transform());
-    if (CharaComment* comment = bubble->GetComponent<CharaComment>()) comment->SetText(line, false);
+    CharaComment::Spawn(commentObj, transform()->position(), "", line, false, "visitor");
 }
 
 void Chara::Drop() {

@@ -6,17 +6,18 @@
 #include <array>
 #include <string>
 
+#include "core/CharaAnimationNames.h"
 #include "engine/Cloneable.h"
+#include "engine/PointerTap.h"
 #include "engine/Ref.h"
 
 namespace engine {
-class Collider2D;
 class SpriteRenderer;
 }  // namespace engine
 
 class Chara : public engine::Cloneable<Chara> {
   public:
-    static constexpr int kRowCount = 17;
+    static constexpr int kRowCount = CharaAnimationNames::kRowCount;
     // Whatever passer-by row was drawn, men speak the lines of row 15 and
     // women those of row 16.
     static constexpr int kManCommentRow = 15;
@@ -37,13 +38,7 @@ class Chara : public engine::Cloneable<Chara> {
 
     void ReadFields(engine::ComponentReader& reader) override;
 
-    std::array<std::string, kRowCount> spriteName = {
-        "main02Character01", "main01Character02", "main02Character03", "main01Character04",
-        "main01Character05", "main02Character06", "main02Character07", "main02Character08",
-        "main02Character09", "main01Character10", "main01Character11", "main01Character12",
-        "main02Character13", "main01Character14", "main01Character15", "main01Character16",
-        "main01Character17",
-    };
+    std::array<std::string, kRowCount> spriteName = DefaultSpriteNames();
     int myCreateIndex = -1;
     int myCharaId = -1;
     engine::Ref<engine::SpriteRenderer> spriteRebderer;
@@ -56,6 +51,7 @@ class Chara : public engine::Cloneable<Chara> {
     void Update() override;
 
   private:
+    static std::array<std::string, kRowCount> DefaultSpriteNames();
     std::string PasserByAnimation(bool facingBack) const;
     void FadeIn();
     void StartFlicker();
@@ -65,5 +61,6 @@ class Chara : public engine::Cloneable<Chara> {
     void RemoveHitArea();
 
     engine::Ref<engine::Collider2D> hitArea;
+    engine::PointerTap tap{engine::PointerTap::Rule::PressOrHold};
     bool hasLeft = false;
 };

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/Cloneable.h"
+#include "engine/PointerTap.h"
 #include "engine/Ref.h"
 
 namespace engine {
 class Button;
-class Collider2D;
 class Text;
 }  // namespace engine
 
@@ -59,5 +59,6 @@ class Uncle_Aunt : public engine::Cloneable<Uncle_Aunt> {
     int MissingTickets() const;
 
     engine::Ref<engine::Collider2D> hitArea;
-    bool pressed = false;
+    // A tap is a press and a release over the figure.
+    engine::PointerTap tap{engine::PointerTap::Rule::PressAndRelease};
 };
