@@ -14,8 +14,13 @@ bool Button::IsInteractable() const {
     return interactable_ && gameObject() && CanvasGroup::AllowsInteraction(*gameObject());
 }
 
-Graphic* Button::targetGraphic() const {
+Graphic* Button::targetGraphic() {
     if (Graphic* g = targetGraphic_.get()) return g;
+    return GetComponent<Graphic>();
+}
+
+const Graphic* Button::targetGraphic() const {
+    if (const Graphic* g = targetGraphic_.get()) return g;
     return GetComponent<Graphic>();
 }
 

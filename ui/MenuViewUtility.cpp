@@ -73,7 +73,7 @@ void MenuViewUtility::OnCLickCloseButton() {
     gameObject()->SetActive(false);
 }
 
-engine::Button& MenuViewUtility::FindButton(const std::string& name) const {
+engine::Button& MenuViewUtility::FindButton(const std::string& name) {
     engine::Transform* found = transform()->Find(std::string(kDocumentRoot) + "/" + name);
     engine::Button* button = found ? found->gameObject()->GetComponent<engine::Button>() : nullptr;
     if (!button) {

@@ -46,7 +46,7 @@ class MenuViewUtility : public engine::Cloneable<MenuViewUtility> {
     void Update() override;
 
   private:
-    engine::Button& FindButton(const std::string& name) const;
+    engine::Button& FindButton(const std::string& name);
     void BindCloseButton();
     void PlayOpenAnimation();
     // The tutorial holds the back key in the game scene.
