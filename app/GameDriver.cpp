@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
 
@@ -37,8 +38,11 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
                         [this](StateDump::Json& dump) { AddEngineState(dump, running()); });
     // Labels and pictures are measured as in the window.
     engine::RendererHooks::Install();
+    // Each layer in turn, from the bottom up: a higher one plugs into the
+    // slots of those below.
     CoreComponents::Register();
     VisitorComponents::Register();
+    OutingComponents::Register();
     UiComponents::Register();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Tween.h"
+#include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/VisitorComponents.h"
@@ -32,6 +33,7 @@ class BusyShop {
         engine::Debug::SetEcho(false);
         CoreComponents::Register();
         VisitorComponents::Register();
+        OutingComponents::Register();
         UiComponents::Register();
         engine::PlayerPrefs::SetStore(&store_);
         runtime_ = std::make_unique<engine::Runtime>();

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/NotificationRecorder.h"
+#include "core/Participants.h"
 #include "core/RandomEntry.h"
 #include "core/SaveDataError.h"
 #include "core/SaveManager.h"
@@ -137,7 +138,25 @@ void CoreComponents::Register() {
     engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.LoadExec",
                                                        &ExecObject::LoadExec);
     engine::PersistentCall::RegisterMethod<ExecObject>("ExecObject.Finish", &ExecObject::Finish);
+    RegisterParticipants();
     RegisterDump();
+}
+
+void CoreComponents::RegisterParticipants() {
+    using P = Participants;
+    // The clock is loaded again on return from the background to measure
+    // the time away, and the day and the executors credit it.
+    P::Join(P::Step::TimeManager, {.load = P::Call(&TimeManager::Load),
+                                   .save = P::Call(&TimeManager::Save),
+                                   .resume = P::Call(&TimeManager::Load)});
+    P::Join(P::Step::GameManager,
+            {.load = P::Call(&GameManager::Load), .save = P::Call(&GameManager::Save)});
+    P::Join(P::Step::DayManager, {.load = P::Call(&DayManager::Load),
+                                  .save = P::Call(&DayManager::Save),
+                                  .resume = P::Call(&DayManager::Load)});
+    P::Join(P::Step::Executors, {.load = P::Call(&GameManager::LoadExecutors),
+                                 .save = P::Call(&GameManager::SaveExecutors),
+                                 .resume = P::Call(&GameManager::LoadExecutors)});
 }
 
 void CoreComponents::RegisterDump() {

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the components of the game's frame known to scene files by their
-// type names ("GameManager", "SoundManager", ...) and adds the frame's state
-// to the state dump. The app calls Register once before the first scene
+// type names ("GameManager", "SoundManager", ...), joins the frame's managers
+// to the load, save and resume (Participants) and adds the frame's state to
+// the state dump. The app calls Register once before the first scene
 // loads; calling it again changes nothing.
 
 class CoreComponents {
@@ -9,5 +10,6 @@ class CoreComponents {
     static void Register();
 
   private:
+    static void RegisterParticipants();
     static void RegisterDump();
 };

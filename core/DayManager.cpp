@@ -6,6 +6,8 @@
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
 #include "core/GameManager.h"
+#include "core/Hooks.h"
+#include "core/Participants.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/Clock.h"
@@ -16,7 +18,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "visitors/CharacterManager.h"
 
 namespace {
 
@@ -88,8 +89,7 @@ void DayManager::Update() {
     // The clock stops at the day's end, and the night waits there for an
     // idle scene.
     time = baseDayTime;
-    const CharacterManager* roster = CharacterManager::FindInstance();
-    if (roster && !roster->IsTap()) return;
+    if (!Hooks::sceneIdle()) return;
     if (IsShown(informationCanvasObj.get())) return;
     isNightEvent = true;
 }
@@ -108,8 +108,8 @@ void DayManager::SetNextDay() {
     isNightEvent = false;
     time = 0;
     AddDay();
-    // Characters queued by the day's conversations join.
-    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->AddCharacter();
+    // The characters and places queued by the day's conversations join.
+    Participants::Run(Participants::Phase::DayChange);
 }
 
 void DayManager::AddDay() {
@@ -123,6 +123,7 @@ void DayManager::AddDay() {
         loopCount = std::min(loopCount + 1, kLoopCountMax);
     }
     ShowDay(day);
+    Participants::Run(Participants::Phase::NewDay);
 }
 
 void DayManager::SetDay(int n) {

@@ -1,13 +1,18 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
 #include "core/DayManager.h"
 #include "core/ExecManager.h"
+#include "core/GameEvents.h"
+#include "core/Hooks.h"
 #include "core/LocalizeManager.h"
 #include "core/NotificationService.h"
+#include "core/Participants.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -19,12 +24,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "ui/GlobalViewObserver.h"
-#include "ui/MenuStatusManager.h"
-#include "ui/ViewObserver_Top.h"
-#include "visitors/CharacterManager.h"
-#include "visitors/Uncle_Aunt.h"
-#include "visitors/coinManager.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ void GameManager::Start() {
     AllLoad();
     RefreshNewMark();
     RefreshTopUI();
-    if (GlobalViewObserver* icons = globalViewScript.get()) icons->ShowMagicalClockInfomation();
+    Participants::Run(Participants::Phase::Start);
     cancelLocalNotification();
 }
 
@@ -66,27 +65,19 @@ void GameManager::AllLoad() {
     } else {
         engine::Debug::Log("<color=yellow>セーブが最後までいってないか初起動です</color>");
     }
-    // The real-time clock comes first: it measures the seconds slept since the
-    // last save, which every later load may credit.
-    TimeManager::instance().Load();
-    Load();
-    DayManager::instance().Load();
-    // BagManager.Load comes here.
-    // The shop's managers are absent from scenes without a shop.
-    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->Load();
-    // CollectionManager.Load, ItemManager.Load and PlaceManager.Load come
-    // here, in this order.
-    LoadExecutors();
-    // Then, in this order: StoryManager.Load, OdekakeResultManager.LoadData,
-    // OdekakeManager.Load, OdekakeResultManager.LoadInit, BoxGacha.Load,
-    // KujiManager.Load.
-    if (Uncle_Aunt* counter = Uncle_AuntScript.get()) counter->SetCommentButton();
+    Participants::Run(Participants::Phase::Load);
     loaded = true;
 }
 
 void GameManager::LoadExecutors() {
     for (const auto& executor : execManagerScript) {
         if (executor) executor->Load();
+    }
+}
+
+void GameManager::SaveExecutors() {
+    for (const auto& executor : execManagerScript) {
+        if (executor) executor->Save();
     }
 }
 
@@ -102,21 +93,10 @@ void GameManager::AllSave() {
     }
     if (isTutorial) return;
     SaveManager& save = SaveManager::instance();
-    // Coins still flying are credited first.
-    if (coinManager* coins = coinManager::FindInstance()) coins->ForceAdd();
+    Participants::Run(Participants::Phase::BeforeSave);
+    // Until the last step is written the save counts as broken off.
     save.Write(kLastSaveKey, false);
-    TimeManager::instance().Save();
-    Save();
-    DayManager::instance().Save();
-    // BagManager.Save comes here.
-    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->Save();
-    // CollectionManager.Save, ItemManager.Save and PlaceManager.Save come
-    // here, in this order.
-    for (const auto& executor : execManagerScript) {
-        if (executor) executor->Save();
-    }
-    // Then, in this order: StoryManager.Save, OdekakeManager.Save,
-    // OdekakeResultManager.Save, BoxGacha.Save, KujiManager.Save.
+    Participants::Run(Participants::Phase::Save);
     save.Write(kLastSaveKey, true);
     save.Flush();
 }
@@ -124,7 +104,11 @@ void GameManager::AllSave() {
 void GameManager::Save() {
     // While a result sequence is unfinished and the app is in the foreground,
     // its rewards are taken back here, to be granted again when it replays
-    // after the next load (OdekakeResultManager.isResultEnd decides).
+    // after the next load.
+    if (!isBackGround && !Hooks::resultEnd()) {
+        nowCoin -= resultCoin;
+        nowLotteryTicket -= resultLotteryTicket;
+    }
     SaveManager& save = SaveManager::instance();
     save.Write(kCoinKey, nowCoin);
     save.Write(kLotteryTicketKey, nowLotteryTicket);
@@ -160,7 +144,7 @@ void GameManager::AddLotteryTicket(int num) {
     nowLotteryTicket =
         AddCapped(nowLotteryTicket, num, ConstantParam::instance().GetIntValue("lotteryTicketMax"));
     RefreshTopUI();
-    if (Uncle_Aunt* counter = Uncle_AuntScript.get()) counter->SetCommentButton();
+    GameEvents::lotteryTicketsChanged.Raise();
     RefreshTopUI();
 }
 
@@ -176,12 +160,12 @@ void GameManager::SetMagicalClockSound() {
 }
 
 void GameManager::RefreshTopUI() {
-    if (ViewObserver_Top* top = viewObserverTop.get()) top->Refresh();
+    GameEvents::currencyChanged.Raise();
 }
 
 void GameManager::RefreshNewMark() {
     RefreshTopUI();
-    if (GlobalViewObserver* icons = globalViewScript.get()) icons->ShowNewMark();
+    GameEvents::newMarkChanged.Raise();
 }
 
 void GameManager::TapDownButtonMove(engine::GameObject* object, float startScale) {
@@ -213,10 +197,9 @@ void GameManager::BackTitle() {
 
 void GameManager::Update() {
     // Open menus handle the key themselves, except while the tutorial runs
-    // or a result sequence is unfinished (OdekakeResultManager.isResultEnd).
+    // or a result sequence is unfinished.
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
-    const MenuStatusManager* menus = MenuStatusManager::FindInstance();
-    if (!menus || !menus->isOpen() || isTutorial) ShowBackTitleWindow();
+    if (!Hooks::windowOpen() || isTutorial || !Hooks::resultEnd()) ShowBackTitleWindow();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -234,16 +217,13 @@ void GameManager::OnResume() {
     // The first resume after start has nothing to credit.
     if (!isBackGround) return;
     // The time away is credited, unless the tutorial runs.
-    if (!isTutorial) {
-        TimeManager::instance().Load();
-        DayManager::instance().Load();
-        LoadExecutors();
-        // OdekakeManager.OdekakeLoad comes here.
-    }
+    if (!isTutorial) Participants::Run(Participants::Phase::Resume);
     isBackGround = false;
     RefreshTopUI();
-    // After 900 s or more away the outing manager's reward-video countdown
-    // restarts here (OdekakeManager.ChangeOdekakeAdTime).
+    const TimeManager* clock = TimeManager::FindInstance();
+    if (clock && clock->GetSleepSec() >= kLongAwaySec) {
+        Participants::Run(Participants::Phase::LongAway);
+    }
 }
 
 void GameManager::OnApplicationQuit() {
@@ -273,10 +253,13 @@ void GameManager::SetLocalNotification() {
     const auto schedule = [&](int tag, const char* key, std::int64_t seconds) {
         notifications.addLocalNotification(texts.GetString(key), tag, seconds);
     };
-    // Tag 0 tells of the grandchild's return while he is out
-    // (OdekakeManager.isOut, "LocalNotificationMessage01" after
-    // OdekakeManager.GetRemainTime); at home it calls the player back in an hour.
-    schedule(0, "LocalNotificationMessage07", 3600);
+    // Tag 0 tells of the grandchild's return while he is out; at home it
+    // calls the player back in an hour.
+    if (const std::optional<double> back = Hooks::outingRemainSec()) {
+        schedule(0, "LocalNotificationMessage01", static_cast<std::int64_t>(std::max(*back, 0.0)));
+    } else {
+        schedule(0, "LocalNotificationMessage07", 3600);
+    }
     // Tag 1: the moment the in-game day reaches its end.
     const float dayLeft = DayManager::baseDayTime - DayManager::instance().time;
     schedule(1, "LocalNotificationMessage02", static_cast<std::int64_t>(std::max(dayLeft, 0.0f)));
@@ -296,15 +279,6 @@ void GameManager::cancelLocalNotification() {
 void GameManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
     reader.Object("backTitle", [this](engine::GameObject* window) { backTitle = window; });
-    reader.Object("viewObserverTop", [this](engine::GameObject* top) {
-        viewObserverTop = top->GetComponent<ViewObserver_Top>();
-    });
-    reader.Object("globalViewScript", [this](engine::GameObject* icons) {
-        globalViewScript = icons->GetComponent<GlobalViewObserver>();
-    });
-    reader.Object("Uncle_AuntScript", [this](engine::GameObject* counter) {
-        Uncle_AuntScript = counter->GetComponent<Uncle_Aunt>();
-    });
     reader.Objects("execManagerScript", [this](std::vector<engine::GameObject*> objects) {
         execManagerScript.clear();
         for (engine::GameObject* object : objects) {

@@ -1,11 +1,9 @@
 #pragma once
 // The spine of the game scene: the player's coins, lottery tickets and
 // magical clocks with their caps; the start-up load and the save on pause and
-// quit, each over every manager in one fixed order; the return to the title;
-// the device back key; the reminders scheduled while the app is away.
-//
-// Managers that do not exist yet have their place in AllLoad and AllSave
-// marked by a comment naming the step that comes there.
+// quit, each over the participants in their fixed order (core/Participants);
+// the return to the title; the device back key; the reminders scheduled while
+// the app is away.
 
 #include <string>
 #include <vector>
@@ -20,10 +18,7 @@ class GameObject;
 }
 
 class ExecManager;
-class GlobalViewObserver;
 class NotificationService;
-class Uncle_Aunt;
-class ViewObserver_Top;
 
 class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManager>> {
   public:
@@ -32,10 +27,12 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     static constexpr const char* kMagicalClockKey = "gameManager_nowMagicalClock";
     // Reminders cancelled whenever the game is open.
     static constexpr int kNotificationTags = 7;
+    // A return after this long away restarts the outing's reward-video offer.
+    static constexpr double kLongAwaySec = 900;
 
-    // Loads every manager, in the order the game depends on.
+    // Loads every participant, in the order the game depends on.
     void AllLoad();
-    // Saves every manager and flushes the store; nothing at all while the
+    // Saves every participant and flushes the store; nothing at all while the
     // tutorial runs or while another scene is loading.
     void AllSave();
     // This manager's own three keys.
@@ -56,7 +53,8 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     // Plays the magical clock's sound and drops the one-shot listeners.
     void SetMagicalClockSound();
 
-    // The top screen's counters, and the marks of new things on the icon bar.
+    // The top screen's counters, and the marks of new things on the icon bar
+    // (GameEvents).
     void RefreshTopUI();
     void RefreshNewMark();
 
@@ -67,6 +65,10 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     // Press feedback of the buttons: 1.1 times startScale at once, then back
     // to startScale over 0.5 s with a bounce.
     static void TapDownButtonMove(engine::GameObject* object, float startScale);
+
+    // The executors' step of the load, the save and the resume.
+    void LoadExecutors();
+    void SaveExecutors();
 
     // The reminders of the time away, when the player allows them.
     void SetLocalNotification();
@@ -82,11 +84,8 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
     int nowMagicClock = 0;
     // The scene's periodic executors, loaded and saved in this order.
     std::vector<engine::Ref<ExecManager>> execManagerScript;
-    engine::Ref<ViewObserver_Top> viewObserverTop;
-    engine::Ref<GlobalViewObserver> globalViewScript;
     engine::Ref<engine::GameObject> backTitle;
     bool isTutorial = false;
-    engine::Ref<Uncle_Aunt> Uncle_AuntScript;
     engine::Event magicalClockSound;
     bool isBackGround = false;
     bool loaded = false;
@@ -100,6 +99,5 @@ class GameManager : public engine::Cloneable<GameManager, UniqueObject<GameManag
 
   private:
     void OnResume();
-    void LoadExecutors();
     static NotificationService& Notifications();
 };

@@ -4,6 +4,7 @@
 
 #include "core/DataError.h"
 #include "core/DayManager.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SaveManager.h"
@@ -26,6 +27,10 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulseOvershoot = 10.0f;
 
 }  // namespace
+
+void GlobalViewObserver::Awake() {
+    newMarkWatch = GameEvents::newMarkChanged.Subscribe([this] { ShowNewMark(); });
+}
 
 void GlobalViewObserver::Start() {
     for (engine::GameObject* mark :

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/Signal.h"
 #include "engine/Cloneable.h"
 #include "engine/Ref.h"
 
@@ -54,6 +55,8 @@ class GlobalViewObserver : public engine::Cloneable<GlobalViewObserver> {
     float tapWaiteTime = 0.0f;
 
   protected:
+    // Follows the new marks from here on.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -62,4 +65,6 @@ class GlobalViewObserver : public engine::Cloneable<GlobalViewObserver> {
     void ShowIcon(int index, bool pressed);
     void WatchNotice();
     void CloseNotice();
+
+    Signal::Subscription newMarkWatch;
 };

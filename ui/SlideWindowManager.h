@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "core/Hooks.h"
 #include "core/UniqueObject.h"
 #include "engine/Cloneable.h"
 #include "engine/Ref.h"
@@ -12,7 +13,8 @@
 class SlideWindowManager
     : public engine::Cloneable<SlideWindowManager, UniqueObject<SlideWindowManager>> {
   public:
-    enum class TYPE { CHAR = 0, PLACE = 1 };
+    // The frame's kinds, so that the roster and the places can queue.
+    using TYPE = SlideBanner;
     struct ADD_INFO {
         TYPE type = TYPE::CHAR;
         int id = 0;

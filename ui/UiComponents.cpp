@@ -1,5 +1,7 @@
 #include "ui/UiComponents.h"
 
+#include "core/Hooks.h"
+#include "core/Participants.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/PersistentCall.h"
@@ -52,7 +54,23 @@ void UiComponents::Register() {
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
+    RegisterParticipants();
     RegisterDump();
+}
+
+void UiComponents::RegisterParticipants() {
+    using P = Participants;
+    P::Join(P::Step::MagicalClockGift, {.start = [] {
+                if (auto* icons = engine::GameObject::FindObjectOfType<GlobalViewObserver>()) {
+                    icons->ShowMagicalClockInfomation();
+                }
+            }});
+    Hooks::windowOpen.Plug([] {
+        const MenuStatusManager* menus = MenuStatusManager::FindInstance();
+        return menus && menus->isOpen();
+    });
+    Hooks::showBanner.Plug(
+        [](SlideBanner type, int id) { SlideWindowManager::instance().Add(type, id); });
 }
 
 void UiComponents::RegisterDump() {

@@ -1,7 +1,9 @@
 #pragma once
 // Makes the interface components (the header, the icon bar, window
-// counting, banners) and their scene-bound calls known to scene files, and
-// adds the open windows and the banner queue to the state dump. The app
+// counting, banners) and their scene-bound calls known to scene files,
+// gives the frame the open windows and the banner queue (Hooks) and the
+// icon bar's clock gift at start (Participants), and adds the open windows
+// and the banner queue to the state dump. The app
 // calls Register once before the first scene loads.
 
 class UiComponents {
@@ -9,5 +11,6 @@ class UiComponents {
     static void Register();
 
   private:
+    static void RegisterParticipants();
     static void RegisterDump();
 };

@@ -5,6 +5,7 @@
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
 #include "core/ExecManager.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
@@ -28,6 +29,11 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 }
 
 }  // namespace
+
+void ViewObserver_Top::Awake() {
+    currencyWatch = GameEvents::currencyChanged.Subscribe([this] { Refresh(); });
+    sideWatch = BgManager::sideChanged.Subscribe([this] { SetPlaceName(); });
+}
 
 void ViewObserver_Top::Start() {
     Refresh();

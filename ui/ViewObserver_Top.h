@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Signal.h"
 #include "engine/Cloneable.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
@@ -70,6 +71,8 @@ class ViewObserver_Top : public engine::Cloneable<ViewObserver_Top> {
     float clockAnimTime = 0.0f;
 
   protected:
+    // Follows the currencies and the side of the shop from here on.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -78,4 +81,7 @@ class ViewObserver_Top : public engine::Cloneable<ViewObserver_Top> {
     void ShowClockButtons(bool usable);
     void ShowClockFace(int index);
     static void OpenWindow(engine::GameObject* window);
+
+    Signal::Subscription currencyWatch;
+    Signal::Subscription sideWatch;
 };

@@ -5,7 +5,6 @@
 #include "engine/Button.h"
 #include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
-#include "ui/ViewObserver_Top.h"
 #include "visitors/CharacterManager.h"
 
 void BgManager::Start() {
@@ -25,7 +24,7 @@ void BgManager::BgChange() {
         isFront = true;
     }
     MoveTo(x);
-    if (ViewObserver_Top* top = topViewObserver.get()) top->SetPlaceName();
+    sideChanged.Raise();
     SoundManager::instance().PlaySE(SoundData::SE::BUTTON_OK);
 }
 
@@ -51,9 +50,6 @@ void BgManager::ReadFields(engine::ComponentReader& reader) {
     reader.Object("root", [this](engine::GameObject* group) { root = group; });
     reader.Object("changeButton", [this](engine::GameObject* button) {
         changeButton = button->GetComponent<engine::Button>();
-    });
-    reader.Object("topViewObserver", [this](engine::GameObject* top) {
-        topViewObserver = top->GetComponent<ViewObserver_Top>();
     });
     reader.Object("charaCommentRoot",
                   [this](engine::GameObject* bubbles) { charaCommentRoot = bubbles; });

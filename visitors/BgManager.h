@@ -3,6 +3,7 @@
 // background group (with the visitors and the grandchild on it) and the
 // bubble layer slide together by one screen width.
 
+#include "core/Signal.h"
 #include "core/UniqueObject.h"
 #include "engine/Cloneable.h"
 #include "engine/Ref.h"
@@ -12,13 +13,13 @@ namespace engine {
 class Button;
 }
 
-class ViewObserver_Top;
-
 class BgManager : public engine::Cloneable<BgManager, UniqueObject<BgManager>> {
   public:
     static constexpr float kBackX = -640.0f;
 
     void BgChange();
+    // After each switch: the header names the other side.
+    static inline Signal sideChanged;
     engine::Vector3 GetBasePosition() const;
 
     void ReadFields(engine::ComponentReader& reader) override;
@@ -26,7 +27,6 @@ class BgManager : public engine::Cloneable<BgManager, UniqueObject<BgManager>> {
     bool isFront = true;
     engine::Ref<engine::GameObject> root;
     engine::Ref<engine::Button> changeButton;
-    engine::Ref<ViewObserver_Top> topViewObserver;
     engine::Ref<engine::GameObject> charaCommentRoot;
 
   protected:

@@ -5,6 +5,7 @@
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
 #include "core/GameManager.h"
+#include "core/Hooks.h"
 #include "core/RandomEntry.h"
 #include "core/SaveDataError.h"
 #include "core/SaveManager.h"
@@ -12,8 +13,6 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "ui/MenuStatusManager.h"
-#include "ui/SlideWindowManager.h"
 #include "visitors/Chara.h"
 #include "visitors/Uncle_Aunt.h"
 
@@ -198,10 +197,8 @@ bool CharacterManager::IsTap() const {
         if (screen && screen->activeInHierarchy()) return false;
     }
     if (GameManager::instance().isTutorial) return false;
-    if (MenuStatusManager::instance().isOpen()) return false;
-    // An unfinished outing result holds taps too, once results exist
-    // (OdekakeResultManager.isResultEnd).
-    return true;
+    if (Hooks::windowOpen()) return false;
+    return Hooks::resultEnd();
 }
 
 void CharacterManager::SetMago() {
@@ -227,7 +224,7 @@ void CharacterManager::AddCharacter() {
             addCharacterListForMenu.end()) {
             continue;
         }
-        SlideWindowManager::instance().Add(SlideWindowManager::TYPE::CHAR, id);
+        Hooks::showBanner(SlideBanner::CHAR, id);
         addCharacterListForMenu.push_back(id);
         if (id < static_cast<int>(isNew.size())) isNew[id] = true;
         charaInfoList[id].isLock = false;

@@ -6,6 +6,7 @@
 #include "core/CharaAnimationNames.h"
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SpriteAnimation.h"
@@ -30,6 +31,7 @@ void Uncle_Aunt::Awake() {
     }
     PauseAnim();
     Bob();
+    ticketWatch = GameEvents::lotteryTicketsChanged.Subscribe([this] { SetCommentButton(); });
 }
 
 void Uncle_Aunt::Bob() {

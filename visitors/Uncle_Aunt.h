@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/Signal.h"
 #include "engine/Cloneable.h"
 #include "engine/PointerTap.h"
 #include "engine/Ref.h"
@@ -61,4 +62,5 @@ class Uncle_Aunt : public engine::Cloneable<Uncle_Aunt> {
     engine::Ref<engine::Collider2D> hitArea;
     // A tap is a press and a release over the figure.
     engine::PointerTap tap{engine::PointerTap::Rule::PressAndRelease};
+    Signal::Subscription ticketWatch;
 };

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "core/Hooks.h"
+#include "core/Participants.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/PersistentCall.h"
 #include "engine/StateDump.h"
-#include "outing/Mago.h"
 #include "visitors/BgManager.h"
 #include "visitors/BuyText.h"
 #include "visitors/CharPositionParam.h"
@@ -103,9 +104,28 @@ void VisitorComponents::Register() {
     ComponentRegistry::Register<Confetti>("Confetti");
     ComponentRegistry::Register<RandomUV>("RandomUV");
     ComponentRegistry::Register<UIWater>("UIWater");
-    ComponentRegistry::Register<Mago>("Mago");
     RegisterCalls();
+    RegisterParticipants();
     RegisterDump();
+}
+
+void VisitorComponents::RegisterParticipants() {
+    using P = Participants;
+    // The shop's managers are absent from scenes without a shop.
+    P::Join(P::Step::CharacterManager,
+            {.load = P::CallIfPresent(&CharacterManager::Load),
+             .save = P::CallIfPresent(&CharacterManager::Save),
+             .dayChange = P::CallIfPresent(&CharacterManager::AddCharacter)});
+    P::Join(P::Step::CounterComment, {.load = [] {
+                for (Uncle_Aunt* counter : engine::GameObject::FindObjectsOfType<Uncle_Aunt>()) {
+                    counter->SetCommentButton();
+                }
+            }});
+    P::Join(P::Step::CoinsInFlight, {.beforeSave = P::CallIfPresent(&coinManager::ForceAdd)});
+    Hooks::sceneIdle.Plug([] {
+        const CharacterManager* roster = CharacterManager::FindInstance();
+        return !roster || roster->IsTap();
+    });
 }
 
 void VisitorComponents::RegisterCalls() {

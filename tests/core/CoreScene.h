@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreComponents.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryStore.h"
@@ -23,6 +24,7 @@ class CountingStore : public engine::MemoryStore {
 class CoreScene : public testing::Test {
   protected:
     CoreScene() {
+        CoreComponents::Register();
         engine::PlayerPrefs::SetStore(&store);
         engine::Debug::SetDebugBuild(false);
         logListener =

@@ -45,7 +45,6 @@ class GlobalViewObserverTest : public UiScene {
         icons->pressedImage = "icon_back";
         icons->characterNew = engine::GameObject::Create("characterNew");
         icons->magicalClockAdd = engine::GameObject::Create("MagicalClockAdd");
-        game->globalViewScript = icons;
         bar->SetActive(true);
         Frame();
     }

@@ -1,6 +1,7 @@
 #include "UiScene.h"
 
 #include "core/ConstantParam.h"
+#include "core/CoreComponents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SaveManager.h"
@@ -11,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Tween.h"
+#include "outing/OutingComponents.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/SlideWindowManager.h"
@@ -27,7 +29,9 @@ T* AddTo(const std::string& name) {
 }  // namespace
 
 UiScene::UiScene() {
+    CoreComponents::Register();
     VisitorComponents::Register();
+    OutingComponents::Register();
     UiComponents::Register();
     engine::PlayerPrefs::SetStore(&store);
     auto recorder = std::make_unique<engine::AudioRecorder>();

@@ -43,7 +43,6 @@ class ViewObserver_TopTest : public UiScene {
         wait = engine::GameObject::Create("ClockWaitExec")->AddComponent<ExecManager>();
         wait->SetParam(0, {0, 0, 30, 0}, {0, 0, 30, 0}, false);
         top->execManagerScript = wait;
-        game->viewObserverTop = top;
         holder->SetActive(true);
         Frame();
     }
@@ -100,7 +99,6 @@ TEST_F(ViewObserver_TopTest, ThePlaceSwitchNamesWhereItLeads) {
     holder->SetActive(false);
     BgManager* bg = holder->AddComponent<BgManager>();
     bg->root = engine::GameObject::Create("Background");
-    bg->topViewObserver = top;
     holder->SetActive(true);
     bg->BgChange();
     EXPECT_EQ(top->placeName->text(), texts.GetString(ViewObserver_Top::kToFrontText));

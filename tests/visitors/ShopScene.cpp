@@ -1,6 +1,7 @@
 #include "ShopScene.h"
 
 #include "core/ConstantParam.h"
+#include "core/CoreComponents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/RandomEntry.h"
@@ -18,6 +19,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "outing/OutingComponents.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/UiComponents.h"
@@ -51,7 +53,9 @@ Entity_CharaParam::Param Row(const std::string& name, bool mob, const std::strin
 }  // namespace
 
 ShopScene::ShopScene() {
+    CoreComponents::Register();
     VisitorComponents::Register();
+    OutingComponents::Register();
     UiComponents::Register();
     engine::PlayerPrefs::SetStore(&store);
     auto recorder = std::make_unique<engine::AudioRecorder>();
