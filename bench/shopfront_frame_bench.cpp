@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "app/GameDriver.h"
 #include "core/ConstantParam.h"
-#include "core/CoreComponents.h"
 #include "core/TableLoader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -16,10 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Tween.h"
-#include "outing/OutingComponents.h"
-#include "ui/UiComponents.h"
 #include "visitors/CharacterManager.h"
-#include "visitors/VisitorComponents.h"
 #include "visitors/coinManager.h"
 
 namespace {
@@ -31,10 +28,7 @@ class BusyShop {
   public:
     BusyShop() {
         engine::Debug::SetEcho(false);
-        CoreComponents::Register();
-        VisitorComponents::Register();
-        OutingComponents::Register();
-        UiComponents::Register();
+        GameDriver::RegisterComponents();
         engine::PlayerPrefs::SetStore(&store_);
         runtime_ = std::make_unique<engine::Runtime>();
         loaded_ = engine::SceneManager::LoadScene("main");

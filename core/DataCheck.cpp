@@ -27,6 +27,10 @@
 #include "core/TsvTable.h"
 #include "engine/Debug.h"
 #include "engine/Paths.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneReader.h"
 
 namespace {
 
@@ -625,4 +629,46 @@ int DataCheck::RunAndLog() {
     if (!result.skipped.empty()) engine::Debug::LogWarning("datacheck: " + result.skipped);
     for (const std::string& line : result.findings) engine::Debug::LogError("datacheck: " + line);
     return static_cast<int>(result.findings.size());
+}
+
+std::vector<std::string> DataCheck::CheckScenes(const std::filesystem::path& dataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dataFolder / "scenes";
+    std::vector<fs::path> files;
+    std::error_code ec;
+    // No scene folder, no scenes to read.
+    if (!fs::exists(folder, ec)) return {};
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::vector<std::string> findings;
+    if (ec) {
+        findings.push_back(folder.string() + ": " + ec.message());
+        return findings;
+    }
+    std::sort(files.begin(), files.end());
+
+    // What a load reports goes to the log as errors; it is taken from there.
+    const bool echo = engine::Debug::echo();
+    engine::Debug::SetEcho(false);
+    const int listener =
+        engine::Debug::AddListener([&findings](engine::LogType type, const std::string& line) {
+            if (type == engine::LogType::Error) findings.push_back(line);
+        });
+    {
+        engine::Runtime runtime;
+        engine::SceneManager::SetSceneFolder(folder);
+        for (const fs::path& file : files) {
+            engine::SceneReader reader;
+            std::string error;
+            if (!reader.Open(file, file.stem().string(), error)) {
+                findings.push_back(error);
+                continue;
+            }
+            reader.Build(0);
+        }
+    }
+    engine::Debug::RemoveListener(listener);
+    engine::Debug::SetEcho(echo);
+    return findings;
 }

@@ -25,6 +25,7 @@ class Debug {
     static void SetDebugBuild(bool on);
     // Whether lines are echoed to standard error (off in tests by default).
     static void SetEcho(bool on);
+    static bool echo();
 };
 
 }  // namespace engine

@@ -201,8 +201,9 @@ void ScrollRect::ReadFields(ComponentReader& reader) {
         movementType_ = MovementType::Clamped;
     else if (!movement.empty())
         reader.Error("unknown movementType \"" + movement + "\"");
-    reader.Object("content", [this](GameObject* go) { content_ = go; });
-    reader.Object("viewport", [this](GameObject* go) { viewport_ = go; });
+    reader.Object("content", Need::Optional, [this](GameObject* go) { content_ = go; });
+    // Without one, the scroll view is its own viewport.
+    reader.Object("viewport", Need::Optional, [this](GameObject* go) { viewport_ = go; });
 }
 
 void ScrollRect::OnCloned(const CloneMap& map) {

@@ -72,6 +72,7 @@ void Mago::ReadFields(engine::ComponentReader& reader) {
                          std::to_string(kTalkCount));
         }
     }
-    reader.Prefab("commentObj", [this](const engine::GameObject* bubble) { commentObj = bubble; });
+    reader.Prefab("commentObj", engine::Need::Required,
+                  [this](const engine::GameObject* bubble) { commentObj = bubble; });
     commentSprite = reader.String("commentSprite", commentSprite);
 }

@@ -183,5 +183,6 @@ void Chara::ReadFields(engine::ComponentReader& reader) {
             reader.Error("spriteName needs " + std::to_string(kRowCount) + " names");
         }
     }
-    reader.Prefab("commentObj", [this](const engine::GameObject* bubble) { commentObj = bubble; });
+    reader.Prefab("commentObj", engine::Need::Required,
+                  [this](const engine::GameObject* bubble) { commentObj = bubble; });
 }

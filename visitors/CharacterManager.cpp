@@ -414,15 +414,18 @@ void CharacterManager::MarkStandingVisitors() {
 
 void CharacterManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
-    reader.Prefab("charaObj", [this](const engine::GameObject* visitor) { charaObj = visitor; });
-    reader.Object("charaRoot", [this](engine::GameObject* root) { charaRoot = root; });
-    reader.Object("magoObj", [this](engine::GameObject* mago) { magoObj = mago; });
-    reader.Object("uncle", [this](engine::GameObject* counter) {
-        uncle = counter->GetComponent<Uncle_Aunt>();
-    });
-    reader.Objects("openCheckCanvasObj", [this](std::vector<engine::GameObject*> screens) {
-        openCheckCanvasObj.assign(screens.begin(), screens.end());
-    });
+    reader.Prefab("charaObj", engine::Need::Required,
+                  [this](const engine::GameObject* visitor) { charaObj = visitor; });
+    reader.Object("charaRoot", engine::Need::Required,
+                  [this](engine::GameObject* root) { charaRoot = root; });
+    reader.Object("magoObj", engine::Need::Optional,
+                  [this](engine::GameObject* mago) { magoObj = mago; });
+    reader.ComponentOf<Uncle_Aunt>("uncle", engine::Need::Optional,
+                                   [this](Uncle_Aunt* counter) { uncle = counter; });
+    reader.Objects("openCheckCanvasObj", engine::Need::Optional,
+                   [this](std::vector<engine::GameObject*> screens) {
+                       openCheckCanvasObj.assign(screens.begin(), screens.end());
+                   });
     const std::vector<std::string> points = reader.Strings("CreateCharaList");
     createCharaList.assign(points.size(), CreateCharaList{});
     for (size_t i = 0; i < points.size(); ++i) {

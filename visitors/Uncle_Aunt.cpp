@@ -130,11 +130,12 @@ std::string Uncle_Aunt::CommentText() const {
 }
 
 void Uncle_Aunt::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("commentButton", [this](engine::GameObject* balloon) {
-        commentButton = balloon->GetComponent<engine::Button>();
-    });
-    reader.Object(
-        "text", [this](engine::GameObject* label) { text = label->GetComponent<engine::Text>(); });
-    reader.Prefab("commentObj", [this](const engine::GameObject* bubble) { commentObj = bubble; });
+    reader.ComponentOf<engine::Button>(
+        "commentButton", engine::Need::Required,
+        [this](engine::Button* balloon) { commentButton = balloon; });
+    reader.ComponentOf<engine::Text>("text", engine::Need::Optional,
+                                     [this](engine::Text* label) { text = label; });
+    reader.Prefab("commentObj", engine::Need::Required,
+                  [this](const engine::GameObject* bubble) { commentObj = bubble; });
     commentSprite = reader.String("commentSprite", commentSprite);
 }

@@ -289,6 +289,23 @@ TEST_F(DataCheckAssetsTest, ABrokenManifestIsAFindingAndTheDataIsStillChecked) {
     EXPECT_NE(result.findings[1].find("ItemParam.tsv: cannot open the table"), std::string::npos);
 }
 
+TEST_F(DataCheckAssetsTest, TheToolReadsTheScenesAndReportsReferencesTheyLeaveOut) {
+    Write(CleanData());
+    std::filesystem::create_directories(dir.path() / "scenes");
+    std::ofstream(dir.path() / "scenes" / "main.json")
+        << R"({"objects": [{"name": "Banners", "components": [{"type": "SlideWindowManager"}]},
+                           {"name": "Shop", "components": [{"type": "coinManager",
+                             "rootCanvas": "Shop", "coinObj": "Coin", "kujiObj": "Coin"}]}],
+               "prefabs": [{"name": "Coin"}]})";
+    const auto [out, code] = Tool(dir.path().string() + " --assets " + Assets().string());
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(
+        out.find("main.json: Banners [SlideWindowManager]: field \"slideWindow\" is required"),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Shop [coinManager]"), std::string::npos) << out;
+}
+
 TEST_F(DataCheckAssetsTest, TheAssetsOptionNeedsAFolder) {
     Write(CleanData());
     const auto [out, code] = Tool(dir.path().string() + " --assets");

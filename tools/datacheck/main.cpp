@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameDriver.h"
 #include "core/DataCheck.h"
 #include "engine/Paths.h"
 
@@ -78,7 +79,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "datacheck: %s is not a folder\n", options->data.c_str());
         return 2;
     }
-    const DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
+    DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
+    GameDriver::RegisterComponents();
+    for (const std::string& line : DataCheck::CheckScenes(options->data))
+        result.findings.push_back(line);
     if (!result.skipped.empty()) std::printf("datacheck: %s\n", result.skipped.c_str());
     for (const std::string& line : result.findings) std::printf("%s\n", line.c_str());
     if (result.findings.empty()) {
