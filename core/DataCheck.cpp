@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/ArtSubjectCheck.h"
 #include "core/AssetCheck.h"
 #include "core/CharaAnimationNames.h"
 #include "core/DataError.h"
@@ -86,6 +87,7 @@ class Checker {
         CheckConversations();
         CheckFixedTexts();
         CheckAnimations();
+        CheckArtSubjects();
         if (manifest_) CheckAssets();
         return findings_;
     }
@@ -550,6 +552,19 @@ class Checker {
         for (const std::string& name : CharaAnimationNames::Required()) {
             if (!names.contains(name)) Report(file.string() + ": no animation '" + name + "'");
         }
+    }
+
+    void CheckArtSubjects() {
+        ArtSubjectCheck::Rows rows;
+        std::vector<std::string> comments;
+        if (item_)
+            for (const auto& p : item_->list) comments.push_back(p.COMMENT);
+        rows.items = ArtSubjectCheck::RowNames(Loaded(texts_), "ITEMNAME", comments);
+        comments.clear();
+        if (collection_)
+            for (const auto& p : collection_->list) comments.push_back(p.COMMENT);
+        rows.entries = ArtSubjectCheck::RowNames(Loaded(texts_), "COLLECTION_NAME", comments);
+        for (const std::string& line : ArtSubjectCheck::Run(folder_ / "art", rows)) Report(line);
     }
 
     template <class E>

@@ -3,7 +3,8 @@
 // cells that do not parse, names that match no character or place, ids out
 // of range, missing text keys, conversations without an event row or a
 // title, constants and text IDs given twice, animations the game plays but
-// the animation table lacks; with a manifest of the generated assets, every
+// the animation table lacks, items, album entries and icons without a
+// subject in data/art (core/ArtSubjectCheck); with a manifest of the generated assets, every
 // picture and sound the data and the code ask for that was not made
 // (core/AssetCheck). tools/datacheck prints the findings; a development start
 // logs them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
@@ -86,11 +87,13 @@ void DayManager::Update() {
     DispNeedle();
     if (time < baseDayTime) return;
 
-    // The clock stops at the day's end, and the night waits there for an
-    // idle scene.
+    // The clock stops at the day's end, the grandchild is called back, and
+    // the night waits there for an idle scene.
     time = baseDayTime;
-    if (!Hooks::sceneIdle()) return;
-    if (IsShown(informationCanvasObj.get())) return;
+    Hooks::dayEnded();
+    if (Hooks::nightHeld() || !Hooks::sceneIdle()) return;
+    if (IsShown(informationCanvasObj.get()) || !Hooks::resultEnd()) return;
+    Hooks::nightStarts();
     isNightEvent = true;
 }
 
@@ -130,6 +133,7 @@ void DayManager::SetDay(int n) {
     day = n;
     isNightEvent = false;
     time = 0;
+    Participants::Run(Participants::Phase::DaySet);
     ShowDay(day);
     DispNeedle();
 }
@@ -167,13 +171,17 @@ float DayManager::NeedleAngle(float rate) const {
 }
 
 void DayManager::SetNeedleImage() {
-    // While the grandchild is at home the marker shows its home face and the
-    // return marker is hidden.
+    // At home the marker shows its home face and the return marker hides;
+    // while the grandchild is out the return marker points at his return.
+    const std::optional<double> away = Hooks::outingRemainSec();
     if (nowTimeImage) {
         if (auto* image = nowTimeImage->GetComponent<engine::Image>())
-            image->SetSprite(targetImage[1]);
+            image->SetSprite(targetImage[away ? 0 : 1]);
     }
-    if (returnHomeImage) returnHomeImage->SetActive(false);
+    engine::GameObject* returnMark = returnHomeImage.get();
+    if (!returnMark) return;
+    returnMark->SetActive(away.has_value());
+    if (away) Turn(returnMark, NeedleAngle(static_cast<float>((*away + time) / baseDayTime)));
 }
 
 void DayManager::StartTutorialDemo() {

@@ -45,6 +45,14 @@ struct Hooks {
     static inline Slot<bool()> windowOpen{[] { return false; }};
     // The outing's result sequence has finished (none is showing).
     static inline Slot<bool()> resultEnd{[] { return true; }};
+    // The day's clock stands at its end (each frame until the night): the
+    // grandchild comes back at once.
+    static inline Slot<void()> dayEnded{[] {}};
+    // A higher layer holds the night back (results waiting for a tap, a
+    // window of the result sequence).
+    static inline Slot<bool()> nightHeld{[] { return false; }};
+    // The night begins: its screen starts playing.
+    static inline Slot<void()> nightStarts{[] {}};
     // Queues a slide banner announcing a new character or place.
     static inline Slot<void(SlideBanner, int)> showBanner{[](SlideBanner, int) {}};
     // Seconds until the grandchild is back from his outing; none while he is

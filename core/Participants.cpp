@@ -35,9 +35,12 @@ constexpr Step kLongAway[] = {S::OdekakeManager};
 constexpr Step kNewDay[] = {S::OdekakeManager};
 constexpr Step kDayChange[] = {S::StoryManager, S::CharacterManager, S::PlaceManager,
                                S::OutingStories};
+// Today's conversation flags are cleared.
+constexpr Step kDaySet[] = {S::StoryManager};
 
-constexpr Phase kPhases[] = {Phase::Load,   Phase::Start,    Phase::BeforeSave, Phase::Save,
-                             Phase::Resume, Phase::LongAway, Phase::NewDay,     Phase::DayChange};
+constexpr Phase kPhases[] = {Phase::Load,   Phase::Start,     Phase::BeforeSave,
+                             Phase::Save,   Phase::Resume,    Phase::LongAway,
+                             Phase::NewDay, Phase::DayChange, Phase::DaySet};
 
 std::function<void()> Participants::Operations::*Member(Phase phase) {
     using O = Participants::Operations;
@@ -58,6 +61,8 @@ std::function<void()> Participants::Operations::*Member(Phase phase) {
             return &O::newDay;
         case Phase::DayChange:
             return &O::dayChange;
+        case Phase::DaySet:
+            return &O::daySet;
     }
     throw std::logic_error("Participants: no such phase");
 }
@@ -108,6 +113,8 @@ std::span<const Step> Participants::Order(Phase phase) {
             return kNewDay;
         case Phase::DayChange:
             return kDayChange;
+        case Phase::DaySet:
+            return kDaySet;
     }
     throw std::logic_error("Participants: no such phase");
 }
@@ -142,6 +149,8 @@ const char* Participants::Name(Phase phase) {
             return "new-day";
         case Phase::DayChange:
             return "day-change";
+        case Phase::DaySet:
+            return "day-set";
     }
     return "?";
 }

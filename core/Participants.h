@@ -1,7 +1,7 @@
 #pragma once
 // The managers that take part in the game's fixed sequences: the load when
 // the game scene starts, the save on pause and quit, the return from the
-// background and the day change. A manager joins from its layer's
+// background and the day changes. A manager joins from its layer's
 // registration (next to its components and dump sections) with the
 // operations it has; the one order table (Participants.cpp) decides when
 // each runs, including the steps of managers still to come, so that a new
@@ -25,6 +25,7 @@ class Participants {
         LongAway,    // back after a long time away
         NewDay,      // the calendar moved on to the next day
         DayChange,   // then: the day's unlocks are committed
+        DaySet,      // a day set directly (the magical clock, the debug menu)
     };
 
     enum class Step {
@@ -66,6 +67,7 @@ class Participants {
         std::function<void()> longAway = nullptr;
         std::function<void()> newDay = nullptr;
         std::function<void()> dayChange = nullptr;
+        std::function<void()> daySet = nullptr;
     };
 
     // Joining again replaces the step's operations. An operation for a phase

@@ -57,7 +57,7 @@ class CharacterManager
     int GetNowCreateChraNum() const;
     bool IsThereShopFront() const;
     // Whether the player may tap the scene: no listed screen shown, no
-    // tutorial, no open menu.
+    // tutorial, no open window, no unfinished result sequence.
     bool IsTap() const;
     // The grandchild's figure at home.
     void SetMago();

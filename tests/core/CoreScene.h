@@ -9,11 +9,28 @@
 #include <vector>
 
 #include "core/CoreComponents.h"
+#include "core/Hooks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryStore.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+
+// Plugs one of the frame's slots for the length of a test, as a higher layer
+// would, and puts back what was there.
+template <class Signature>
+class PlugFor {
+  public:
+    PlugFor(Slot<Signature>& slot, typename Slot<Signature>::Function answer)
+        : slot_(slot), before_(slot.Plug(std::move(answer))) {}
+    ~PlugFor() { slot_.Plug(std::move(before_)); }
+    PlugFor(const PlugFor&) = delete;
+    PlugFor& operator=(const PlugFor&) = delete;
+
+  private:
+    Slot<Signature>& slot_;
+    typename Slot<Signature>::Function before_;
+};
 
 class CountingStore : public engine::MemoryStore {
   public:

@@ -100,6 +100,9 @@ std::map<std::string, std::string> CleanData() {
     for (const std::string& key : keys) texts += Join({key, "テキスト", ""});
     files["texts/00-common.tsv"] = texts;
     files["texts/01-more.tsv"] = "ID\tJPN\tJPN_memo\n";
+    files["art/items.tsv"] = "NAME\tSUBJECT\nテキスト\tramune\n";
+    files["art/entries.tsv"] = "NAME\tSUBJECT\nテキスト\tcicada\n";
+    files["art/icons.tsv"] = "NAME\tSUBJECT\tSIZE\nicon_bag\tbackpack\t110\n";
     return files;
 }
 
@@ -187,7 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"tables/CharaParam.tsv", "モブ女", "C16", "a named character after a passer-by row"},
         Fault{"tables/キャラアニメーション設定.tsv", "CharacterList15", "CharacterList16",
               "no animation 'CharacterList15'"},
-        Fault{"tables/キャラアニメーション設定.tsv", "", "Lonely\n", "'Lonely' has no frames"}));
+        Fault{"tables/キャラアニメーション設定.tsv", "", "Lonely\n", "'Lonely' has no frames"},
+        // What the pictures of things show.
+        Fault{"art/items.tsv", "テキスト\tramune", "ラムネ\tramune",
+              "items.tsv: no line for item 0 'テキスト' (ItemParam line 2)"},
+        Fault{"art/entries.tsv", "\tcicada", "\t", "entries.tsv:2: 'テキスト' has no SUBJECT"},
+        Fault{"art/icons.tsv", "\tbackpack", "\t", "icons.tsv:2: 'icon_bag' has no SUBJECT"},
+        Fault{"art/icons.tsv", "NAME\tSUBJECT", "NAME\tWHAT",
+              "icons.tsv:1:1: the header has no column SUBJECT"}));
 
 TEST_F(DataCheckTest, AMissingTableIsAFindingAndTheRestIsStillChecked) {
     auto files = CleanData();

@@ -9,6 +9,7 @@
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/Clock.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 
@@ -124,6 +125,67 @@ TEST_F(DayManagerTest, TheNightWaitsWhileTheInformationWindowIsShown) {
     information->SetActive(false);
     Frame();
     EXPECT_TRUE(days->isNightEvent);
+}
+
+TEST_F(DayManagerTest, AtTheDaysEndTheGrandchildIsCalledBackAndTheNightWaitsForTheScene) {
+    struct Case {
+        const char* holder;
+        bool idle, held, resultEnd;
+    };
+    for (const Case& c : {Case{"a busy scene", false, false, true},
+                          Case{"results waiting for a tap", true, true, true},
+                          Case{"an unfinished result sequence", true, false, false}}) {
+        int calledBack = 0;
+        int nights = 0;
+        bool idle = c.idle, held = c.held, resultEnd = c.resultEnd;
+        PlugFor<bool()> scene(Hooks::sceneIdle, [&] { return idle; });
+        PlugFor<bool()> hold(Hooks::nightHeld, [&] { return held; });
+        PlugFor<bool()> results(Hooks::resultEnd, [&] { return resultEnd; });
+        PlugFor<void()> back(Hooks::dayEnded, [&] { ++calledBack; });
+        PlugFor<void()> night(Hooks::nightStarts, [&] { ++nights; });
+        days->isNightEvent = false;
+        days->time = 7199.5f;
+        for (int i = 0; i < 3; ++i) Frame(1.0f);
+        EXPECT_EQ(days->time, 7200.0f) << c.holder;
+        EXPECT_FALSE(days->isNightEvent) << c.holder;
+        EXPECT_EQ(calledBack, 3) << c.holder;
+        // Nothing holds it any more.
+        idle = true;
+        held = false;
+        resultEnd = true;
+        Frame(1.0f);
+        EXPECT_TRUE(days->isNightEvent) << c.holder;
+        EXPECT_EQ(nights, 1) << c.holder;
+        Frame(1.0f);
+        EXPECT_EQ(nights, 1) << c.holder;
+    }
+}
+
+TEST_F(DayManagerTest, WhileTheGrandchildIsOutTheReturnMarkPointsAtHisReturn) {
+    auto* marker = engine::GameObject::Create("nowTimeImage");
+    engine::Image* face = marker->AddComponent<engine::Image>();
+    auto* returnMark = engine::GameObject::Create("returnHomeImage");
+    days->nowTimeImage = marker;
+    days->returnHomeImage = returnMark;
+    days->targetImage[0] = "clock_out";
+    days->targetImage[1] = "clock_home";
+    days->time = 3600;
+    std::optional<double> away = 1800;
+    {
+        PlugFor<std::optional<double>()> outing(Hooks::outingRemainSec, [&] { return away; });
+        days->SetNeedleImage();
+        EXPECT_EQ(face->sprite(), "clock_out");
+        EXPECT_TRUE(returnMark->activeSelf());
+        // Back at three quarters of the day.
+        EXPECT_FLOAT_EQ(returnMark->transform()->localEulerAngles().z, -15.0f - 150.0f * 0.75f);
+        // A return past the day's end points at the end.
+        away = 7200;
+        days->SetNeedleImage();
+        EXPECT_FLOAT_EQ(returnMark->transform()->localEulerAngles().z, -165.0f);
+    }
+    days->SetNeedleImage();
+    EXPECT_EQ(face->sprite(), "clock_home");
+    EXPECT_FALSE(returnMark->activeSelf());
 }
 
 TEST_F(DayManagerTest, ADayChangeDuringTheTutorialKeepsTheDayAndShowsTheTutorial) {

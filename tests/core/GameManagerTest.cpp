@@ -2,9 +2,12 @@
 
 #include "CoreScene.h"
 #include "core/ConstantParam.h"
+#include "core/CoreComponents.h"
 #include "core/DayManager.h"
+#include "core/Hooks.h"
 #include "core/LocalizeManager.h"
 #include "core/NotificationRecorder.h"
+#include "core/Participants.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -23,7 +26,8 @@ std::shared_ptr<const Entity_ConstantParam> Constants() {
                                                                          {"moneyMax", 1000},
                                                                          {"lotteryTicketMax", 99},
                                                                          {"magicalClockMax", 10},
-                                                                         {"coinValue", 3}}) {
+                                                                         {"coinValue", 3},
+                                                                         {"dayMax", 31}}) {
         table->list.push_back({name, value, ""});
     }
     return table;
@@ -243,6 +247,221 @@ TEST_F(GameManagerTest, TheMagicalClockSoundIsAOneShot) {
     EXPECT_EQ(heard, 0);
     ASSERT_FALSE(audio->entries().empty());
     EXPECT_EQ(audio->entries().back().clip, "MAGICAL_CLOCK");
+}
+
+// ---- the participants' order --------------------------------------------------
+
+// Every step of the order table records each call it gets, with the save
+// flag as the step saw it.
+class GameManagerOrder : public GameManagerTest {
+  protected:
+    using P = Participants;
+
+    GameManagerOrder() {
+        struct PhaseOf {
+            P::Phase phase;
+            std::function<void()> P::Operations::*member;
+            const char* name;
+        };
+        const PhaseOf phases[] = {
+            {P::Phase::Load, &P::Operations::load, "load"},
+            {P::Phase::Start, &P::Operations::start, "start"},
+            {P::Phase::BeforeSave, &P::Operations::beforeSave, "beforeSave"},
+            {P::Phase::Save, &P::Operations::save, "save"},
+            {P::Phase::Resume, &P::Operations::resume, "resume"},
+            {P::Phase::LongAway, &P::Operations::longAway, "longAway"},
+            {P::Phase::NewDay, &P::Operations::newDay, "newDay"},
+            {P::Phase::DayChange, &P::Operations::dayChange, "dayChange"},
+            {P::Phase::DaySet, &P::Operations::daySet, "daySet"},
+        };
+        for (int i = 0; i < P::kStepCount; ++i) {
+            const auto step = static_cast<P::Step>(i);
+            P::Operations operations;
+            for (const PhaseOf& p : phases) {
+                const auto order = P::Order(p.phase);
+                if (std::find(order.begin(), order.end(), step) == order.end()) continue;
+                const std::string call = std::string(p.name) + " " + P::Name(step);
+                operations.*p.member = [this, call] {
+                    calls.push_back(call);
+                    lastSaveSeen.push_back(store.HasKey("LastSave") ? store.GetString("LastSave")
+                                                                    : "-");
+                };
+            }
+            P::Join(step, std::move(operations));
+        }
+    }
+    ~GameManagerOrder() override {
+        for (int i = 0; i < P::kStepCount; ++i) P::Leave(static_cast<P::Step>(i));
+        CoreComponents::Register();
+    }
+
+    // The calls of one phase, without the phase's name.
+    std::vector<std::string> CallsOf(const std::string& phase) const {
+        std::vector<std::string> steps;
+        for (const std::string& call : calls) {
+            if (call.rfind(phase + " ", 0) == 0) steps.push_back(call.substr(phase.size() + 1));
+        }
+        return steps;
+    }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> lastSaveSeen;
+};
+
+TEST_F(GameManagerOrder, TheStartLoadsEveryManagerInTheGamesOrderThenGivesTheClockGift) {
+    GameManager* game = Started();
+    EXPECT_TRUE(game->loaded);
+    EXPECT_EQ(CallsOf("load"),
+              (std::vector<std::string>{
+                  "TimeManager", "GameManager", "DayManager", "BagManager", "CharacterManager",
+                  "CollectionManager", "ItemManager", "PlaceManager", "Executors", "StoryManager",
+                  "OdekakeResultManager", "OdekakeManager", "OdekakeResultInit", "BoxGacha",
+                  "KujiManager", "CounterComment"}));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "start MagicalClockGift");
+}
+
+TEST_F(GameManagerOrder, ASaveCreditsTheCoinsInFlightThenSavesTheOutingBeforeItsResults) {
+    GameManager* game = Started();
+    calls.clear();
+    lastSaveSeen.clear();
+    game->AllSave();
+    EXPECT_EQ(calls.front(), "beforeSave CoinsInFlight");
+    EXPECT_EQ(CallsOf("save"),
+              (std::vector<std::string>{
+                  "TimeManager", "GameManager", "DayManager", "BagManager", "CharacterManager",
+                  "CollectionManager", "ItemManager", "PlaceManager", "Executors", "StoryManager",
+                  "OdekakeManager", "OdekakeResultManager", "BoxGacha", "KujiManager"}));
+    // The coins land before the save is marked begun; every step saves
+    // under "LastSave" False, and the flag turns True once all are written.
+    EXPECT_EQ(lastSaveSeen.front(), "-");
+    for (size_t i = 1; i < lastSaveSeen.size(); ++i)
+        EXPECT_EQ(lastSaveSeen[i], "False") << calls[i];
+    EXPECT_EQ(store.GetString("LastSave"), "True");
+    EXPECT_EQ(store.flushes, 1);
+}
+
+TEST_F(GameManagerOrder, TheTutorialSavesNothingNotEvenTheCoinsInFlight) {
+    GameManager* game = Started();
+    game->isTutorial = true;
+    calls.clear();
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    engine::Application::NotifyQuit();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(store.HasKey("LastSave"));
+}
+
+TEST_F(GameManagerOrder, TheReturnCreditsTheTimeAwayAndALongAbsenceRestartsTheOffer) {
+    for (auto [slept, longAway] : std::vector<std::pair<double, bool>>{{899, false}, {900, true}}) {
+        Started();
+        calls.clear();
+        engine::Application::NotifyPause(true);
+        calls.clear();
+        TimeManager::instance().sleepSec = slept;
+        engine::Application::NotifyPause(false);
+        EXPECT_EQ(CallsOf("resume"), (std::vector<std::string>{"TimeManager", "DayManager",
+                                                               "Executors", "OdekakeManager"}));
+        EXPECT_EQ(CallsOf("longAway"), longAway ? std::vector<std::string>{"OdekakeManager"}
+                                                : std::vector<std::string>{})
+            << slept << " s away";
+        ForgetManager<GameManager>();
+    }
+}
+
+TEST_F(GameManagerOrder, TheFirstResumeAfterTheStartCreditsNothing) {
+    Started();
+    calls.clear();
+    engine::Application::NotifyPause(false);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GameManagerOrder,
+       TheDayChangeCommitsTheUnlocksAlsoDuringTheTutorialAndASetDayOnlyClearsToday) {
+    GameManager* game = Started();
+    DayManager& days = DayManager::instance();
+    calls.clear();
+    days.SetNextDay();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"newDay OdekakeManager", "dayChange StoryManager",
+                                        "dayChange CharacterManager", "dayChange PlaceManager",
+                                        "dayChange OutingStories"}));
+    game->isTutorial = true;
+    calls.clear();
+    days.SetNextDay();
+    EXPECT_EQ(CallsOf("newDay"), std::vector<std::string>{});
+    EXPECT_EQ(CallsOf("dayChange").size(), 4u);
+
+    // A day set directly clears today's conversations and commits nothing.
+    calls.clear();
+    days.SetDay(5);
+    EXPECT_EQ(calls, std::vector<std::string>{"daySet StoryManager"});
+}
+
+// ---- what the frame asks of the layers above -----------------------------------
+
+TEST_F(GameManagerTest, AnUnfinishedResultsRewardsAreTakenBackOnlyFromAForegroundSave) {
+    PlugFor<bool()> results(Hooks::resultEnd, [] { return false; });
+    for (bool background : {false, true}) {
+        GameManager* game = Started();
+        game->AddCoin(300);
+        game->resultCoin = 300;
+        game->AddLotteryTicket(2);
+        game->resultLotteryTicket = 2;
+        if (background) {
+            engine::Application::NotifyPause(true);
+        } else {
+            game->AllSave();
+        }
+        const int coins = background ? 600 : 300;
+        const int tickets = background ? 7 : 5;
+        EXPECT_EQ(store.GetInt("gameManager_nowCoin"), coins) << "background " << background;
+        EXPECT_EQ(game->nowCoin, coins);
+        EXPECT_EQ(store.GetInt("gameManager_nowLotteryTicket"), tickets);
+        EXPECT_EQ(game->nowLotteryTicket, tickets);
+        engine::Application::NotifyPause(false);
+        ForgetManager<GameManager>();
+        store.DeleteAll();
+    }
+}
+
+TEST_F(GameManagerTest, TheBackKeyWaitsForOpenWindowsUnlessTheTutorialOrResultsHoldThem) {
+    struct Case {
+        bool windowOpen;
+        bool tutorial;
+        bool resultEnd;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{{false, false, true, true},
+                                           {true, false, true, false},
+                                           {true, true, true, true},
+                                           {true, false, false, true}}) {
+        PlugFor<bool()> windows(Hooks::windowOpen, [c] { return c.windowOpen; });
+        PlugFor<bool()> results(Hooks::resultEnd, [c] { return c.resultEnd; });
+        GameManager* game = Started();
+        game->isTutorial = c.tutorial;
+        auto* window = engine::GameObject::Create("Canvas-backTitle");
+        window->SetActive(false);
+        game->backTitle = window;
+        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+        Frame();
+        Frame();
+        EXPECT_EQ(window->activeSelf(), c.shown) << "window " << c.windowOpen << ", tutorial "
+                                                 << c.tutorial << ", results done " << c.resultEnd;
+        ForgetManager<GameManager>();
+        engine::Object::DestroyImmediate(window);
+    }
+}
+
+TEST_F(GameManagerTest, WhileTheGrandchildIsOutTheFirstReminderTellsOfHisReturn) {
+    PlugFor<std::optional<double>()> outing(Hooks::outingRemainSec,
+                                            []() -> std::optional<double> { return 1234.9; });
+    Started();
+    engine::Application::NotifyPause(true);
+    ASSERT_EQ(notifications->scheduled().count(0), 1u);
+    EXPECT_EQ(notifications->scheduled().at(0).message, "msg1");
+    EXPECT_EQ(notifications->scheduled().at(0).seconds, 1234);
 }
 
 }  // namespace

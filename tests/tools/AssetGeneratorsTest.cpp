@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -213,6 +215,58 @@ TEST_F(AssetGeneratorsTest, ReportsBrokenInputWithItsPlaceAndFails) {
         EXPECT_NE(result.output.find(c.message), std::string::npos) << c.what << "\n"
                                                                     << result.output;
     }
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The designer's lines in data/art decide what the things show: a changed
+// line redraws its picture and what shows it, an unknown subject fails with
+// its place, a row without a line gets the question card and a warning.
+TEST_F(AssetGeneratorsTest, DesignersSubjectsDecideWhatThingsShow) {
+    fs::path art = root_ / "art";
+    fs::copy(fs::path(MISESAKI_SOURCE_DIR) / "data/art", art);
+    auto run = [&] {
+        return runCommand(std::string(MISESAKI_BINARY_DIR) + "/tools/artgen/artgen --jobs 4 " +
+                          "--no-contact-sheet --data " + data_.string() + " --art " + art.string() +
+                          " --out " + assets_.string());
+    };
+    Outcome first = run();
+    ASSERT_EQ(first.status, 0) << first.output;
+    // The test's entry "カニ" has no line.
+    EXPECT_NE(first.output.find("collection01 (カニ): no subject"), std::string::npos)
+        << first.output;
+    fs::path sprites = assets_ / "atlas/ResourceAtlas";
+    EXPECT_EQ(readBytes(sprites / "collection01.png"), readBytes(sprites / "question.png"));
+
+    std::string items = readBytes(art / "items.tsv");
+    auto times = [&] {
+        std::map<std::string, fs::file_time_type> out;
+        for (const char* name : {"item01", "item02", "shop_front", "shop_back"})
+            out[name] = fs::last_write_time(sprites / (std::string(name) + ".png"));
+        return out;
+    };
+    auto before = times();
+    std::string ramune = "ラムネ\tramune\t\t";
+    ASSERT_NE(items.find(ramune), std::string::npos);
+    write(art / "items.tsv", std::string(items).replace(items.find(ramune), ramune.size(),
+                                                        "ラムネ\tramune\t#F29C9C\t"));
+    write(art / "jars.tsv", "NAME\tSUBJECT\nあめ\tgumball\n");
+    ASSERT_EQ(run().status, 0);
+    auto after = times();
+    EXPECT_NE(after["item01"], before["item01"]);
+    EXPECT_EQ(after["item02"], before["item02"]);
+    EXPECT_NE(after["shop_front"], before["shop_front"]) << "its jars changed";
+    EXPECT_EQ(after["shop_back"], before["shop_back"]);
+
+    write(art / "items.tsv",
+          std::string(items).replace(items.find(ramune), ramune.size(), "ラムネ\tchampagne\t\t"));
+    Outcome broken = run();
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.output.find("items.tsv:2: no subject \"champagne\""), std::string::npos)
+        << broken.output;
 }
 
 TEST_F(AssetGeneratorsTest, SynthesizesEverySoundAsLoopableWavAndListsBothKinds) {

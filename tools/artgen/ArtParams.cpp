@@ -95,6 +95,10 @@ ArtParams ArtParams::load(const std::filesystem::path& artFolder, const EmojiFon
     params.subjects_ = KeywordTable::load(params.files_[1]);
     params.places_ = KeywordTable::load(params.files_[2]);
     params.times_ = KeywordTable::load(params.files_[3]);
+    params.items_ = SubjectTable::load(artFolder / "items.tsv");
+    params.entries_ = SubjectTable::load(artFolder / "entries.tsv");
+    params.icons_ = SubjectTable::load(artFolder / "icons.tsv");
+    params.jars_ = SubjectTable::load(artFolder / "jars.tsv");
     checkEmoji(params.subjects_, emoji, 0);
     // The fourth cell of a place recipe is its emoji.
     checkEmoji(params.places_, emoji, 3);

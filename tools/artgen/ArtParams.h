@@ -10,6 +10,7 @@
 #include "EmojiFont.h"
 #include "KeywordTable.h"
 #include "Look.h"
+#include "SubjectTable.h"
 
 namespace artgen {
 
@@ -26,6 +27,12 @@ class ArtParams {
     const KeywordTable& places() const { return places_; }      // word -> landscape recipe
     const KeywordTable& times() const { return times_; }        // word -> time of day
 
+    // What each item, album entry, icon and shop jar shows.
+    const SubjectTable& itemSubjects() const { return items_; }
+    const SubjectTable& entrySubjects() const { return entries_; }
+    const SubjectTable& iconSubjects() const { return icons_; }
+    const SubjectTable& jarSubjects() const { return jars_; }
+
     // Every file read, for the output digests.
     const std::vector<std::filesystem::path>& files() const { return files_; }
 
@@ -37,6 +44,10 @@ class ArtParams {
     KeywordTable subjects_;
     KeywordTable places_;
     KeywordTable times_;
+    SubjectTable items_;
+    SubjectTable entries_;
+    SubjectTable icons_;
+    SubjectTable jars_;
     std::vector<std::filesystem::path> files_;
 };
 

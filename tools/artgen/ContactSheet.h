@@ -24,8 +24,16 @@ class ContactSheet {
     void write(const std::vector<PictureJob>& jobs, const std::vector<std::string>& digests,
                assetkit::OutputCache& cache) const;
 
+    // A larger sheet per family of things (the jobs' `sheet`), each picture
+    // with its picture name and its shown name under it: contact_items.png,
+    // contact_entries.png, contact_icons.png.
+    static std::vector<std::string> familyFiles();
+    void writeFamilies(const std::vector<PictureJob>& jobs, const std::vector<std::string>& digests,
+                       assetkit::OutputCache& cache) const;
+
   private:
     void drawCell(Canvas& sheet, const PictureJob& job, double x, double y) const;
+    void drawPicture(Canvas& sheet, const PictureJob& job, double x, double y, int thumb) const;
 
     std::filesystem::path root_;
     const TextFont& font_;

@@ -24,6 +24,10 @@ struct PictureJob {
     int height = 0;
     std::string recipe;
     std::function<void(Canvas&)> paint;
+    // The family contact sheet it is shown on ("items", "entries",
+    // "icons"; empty for none) and the name written under it there.
+    std::string sheet;
+    std::string caption;
 };
 
 }  // namespace artgen

@@ -1,6 +1,7 @@
 #include "PictureSet.h"
 
 #include "CharacterArt.h"
+#include "IconArt.h"
 #include "KujiArt.h"
 #include "MemoryArt.h"
 #include "NightArt.h"
@@ -22,6 +23,7 @@ void PictureSet::addAll(const ArtContext& context, Catalog& catalog) {
     KujiArt(context).addTo(catalog);
     StoryEndArt(context).addTo(catalog);
     UiKitArt(context).addTo(catalog);
+    IconArt(context).addTo(catalog);
 }
 
 }  // namespace artgen

@@ -5,6 +5,7 @@
 #include "FigurePainter.h"
 #include "LandscapePainter.h"
 #include "Random.h"
+#include "ThingPainter.h"
 #include "Utf8.h"
 
 namespace artgen {
@@ -19,14 +20,28 @@ const Color kWood = hex("#B98256");
 const Color kDarkWood = hex("#7A5238");
 const Color kPlaster = hex("#F3E6CF");
 
-void candyJar(Canvas& c, const ArtContext& context, double x, double base, double w,
-              const char* emoji) {
+// The jar's sweets, the k-th of the designer's list (data/art/jars.tsv).
+const SubjectTable::Row* sweetOf(const ArtContext& context, int k) {
+    const auto& rows = context.params.jarSubjects().rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[(k + i) % rows.size()];
+        if (!row.subject.empty() && row.subject != "photo") return &row;
+    }
+    return nullptr;
+}
+
+void candyJar(Canvas& c, const ArtContext& context, double x, double base, double w, int k) {
     double h = w * 1.2;
     c.roundRect(x - w / 2, base - h, w, h, w * 0.25);
     c.fill(hex("#EAF6FA").withAlpha(0.75));
-    for (int i = 0; i < 3; ++i) {
-        context.emoji.draw(c, utf8::firstVisible(emoji), x - w * 0.2 + i * w * 0.2,
-                           base - h * 0.3 - (i % 2) * w * 0.22, w * 0.42);
+    if (const SubjectTable::Row* sweet = sweetOf(context, k)) {
+        double piece = w * 0.4;
+        for (int i = 0; i < 5; ++i) {
+            double px = x - w * 0.34 + (i % 3) * w * 0.24 + (i / 3) * w * 0.12;
+            double py = base - h * 0.06 - piece - (i / 3) * piece * 0.8 - (i % 2) * w * 0.04;
+            ThingPainter::instance().paint(c, context.text, sweet->subject, sweet->tint, px, py,
+                                           piece);
+        }
     }
     c.roundRect(x - w / 2, base - h, w, h, w * 0.25);
     c.stroke(hex("#9FC3D0"), 2);
@@ -39,14 +54,13 @@ void candyJar(Canvas& c, const ArtContext& context, double x, double base, doubl
 void shelves(Canvas& c, const ArtContext& context, double x, double y, double w, double h) {
     c.rect(x, y, w, h);
     c.fill(hex("#8A6448"));
-    static const char* const kSweets[] = {"🍬", "🍭", "🍡", "🍘", "🍪", "🍫", "🧃", "🍾"};
     int k = 0;
     for (int row = 0; row < 3; ++row) {
         double shelfY = y + h * (row + 1) / 3.2;
         c.rect(x, shelfY, w, 8);
         c.fill(kWood.lighter(0.2));
         for (int i = 0; i < 5; ++i) {
-            candyJar(c, context, x + w * (0.12 + i * 0.19), shelfY, w * 0.13, kSweets[k++ % 8]);
+            candyJar(c, context, x + w * (0.12 + i * 0.19), shelfY, w * 0.13, k++);
         }
     }
 }
@@ -125,8 +139,8 @@ void ShopArt::paintCounter(Canvas& c, const ArtContext& context) {
     c.rect(w * 0.04, h * 0.2, w * 0.92, h * 0.12);
     c.fillOutlined(kWood.lighter(0.3), lineFor(kWood), 3);
     // On the counter: an abacus-red cash box, jars, a small bell.
-    candyJar(c, context, w * 0.18, h * 0.2, 56, "🍬");
-    candyJar(c, context, w * 0.82, h * 0.2, 56, "🍭");
+    candyJar(c, context, w * 0.18, h * 0.2, 56, 0);
+    candyJar(c, context, w * 0.82, h * 0.2, 56, 1);
     context.emoji.draw(c, U'🛎', w * 0.66, h * 0.1, 44);
     for (int i = 0; i < 4; ++i) {
         c.rect(w * (0.1 + i * 0.22), h * 0.42, w * 0.18, h * 0.45);
@@ -202,19 +216,25 @@ void ShopArt::paintBack(Canvas& c, const ArtContext& context) {
 
 void ShopArt::addTo(Catalog& catalog) const {
     const ArtContext& context = context_;
+    // The jars' sweets are inputs of every picture that shows them.
+    std::string jars;
+    for (const auto& row : context_.params.jarSubjects().rows()) {
+        jars += " " + row.subject + " " + row.tint.recipe();
+    }
     struct Piece {
         const char* name;
         int width, height;
         void (*paint)(Canvas&, const ArtContext&);
+        bool jars;
     };
-    for (const Piece& piece :
-         {Piece{"shop_front", 640, 1136, paintFront}, Piece{"shop_counter", 640, 220, paintCounter},
-          Piece{"shop_back", 640, 1136, paintBack}}) {
+    for (const Piece& piece : {Piece{"shop_front", 640, 1136, paintFront, true},
+                               Piece{"shop_counter", 640, 220, paintCounter, true},
+                               Piece{"shop_back", 640, 1136, paintBack, false}}) {
         PictureJob job;
         job.name = piece.name;
         job.width = piece.width;
         job.height = piece.height;
-        job.recipe = piece.name;
+        job.recipe = piece.name + (piece.jars ? jars : "");
         auto paint = piece.paint;
         job.paint = [&context, paint](Canvas& canvas) { paint(canvas, context); };
         catalog.add(std::move(job));

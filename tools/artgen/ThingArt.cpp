@@ -1,9 +1,11 @@
 #include "ThingArt.h"
 
+#include <iostream>
+
 #include "MangaMarks.h"
 #include "MemoryArt.h"
 #include "PlaceScenes.h"
-#include "Utf8.h"
+#include "ThingPainter.h"
 
 namespace artgen {
 
@@ -21,18 +23,26 @@ CardStyle styleOf(const std::string& type, const std::string& subtype) {
     return {Color::hex("#E8E0F6"), Color::hex("#B8A6E0")};
 }
 
-void paintItem(Canvas& canvas, const ArtContext& context, const std::string& emoji, bool secret) {
-    double w = canvas.width(), c = w / 2;
-    canvas.ellipse(c, w * 0.86, w * 0.3, w * 0.06);
-    canvas.fill(Color::hex("#5A3A2A").withAlpha(0.18));
-    context.emoji.draw(canvas, utf8::firstVisible(emoji), c, c - w * 0.02, w * 0.78);
+void paintQuestion(Canvas& canvas, const ArtContext& context) {
+    double w = canvas.width(), pad = w * 0.06;
+    canvas.roundRect(pad, pad, w - 2 * pad, w - 2 * pad, w * 0.16);
+    canvas.fillOutlined(Color::hex("#EDE6DA"), Color::hex("#CDBBA4"), std::max(1.5, w * 0.035));
+    context.text.draw(canvas, "？", w / 2, w * 0.7, w * 0.55, Color::hex("#FFFFFF"),
+                      TextFont::Align::Center, Color::hex("#B89F84"), std::max(1.0, w * 0.02));
+}
+
+void paintItem(Canvas& canvas, const ArtContext& context, const SubjectTable::Row& row,
+               bool secret) {
+    double w = canvas.width();
+    ThingPainter::instance().paint(canvas, context.text, row.subject, row.tint, w * 0.04, w * 0.04,
+                                   w * 0.92);
     if (secret) {
-        MangaMarks::sparkle(canvas, w * 0.82, w * 0.18, w * 0.1, Color::hex("#FFD45C"));
-        MangaMarks::sparkle(canvas, w * 0.16, w * 0.3, w * 0.06, Color::hex("#FFB3C8"));
+        MangaMarks::sparkle(canvas, w * 0.86, w * 0.14, w * 0.08, Color::hex("#FFD45C"));
+        MangaMarks::sparkle(canvas, w * 0.13, w * 0.24, w * 0.05, Color::hex("#FFB3C8"));
     }
 }
 
-void paintCard(Canvas& canvas, const ArtContext& context, const std::string& emoji,
+void paintCard(Canvas& canvas, const ArtContext& context, const SubjectTable::Row& row,
                const CardStyle& style, bool key) {
     double w = canvas.width(), pad = w * 0.06, r = w * 0.16;
     canvas.roundRect(pad, pad + w * 0.02, w - 2 * pad, w - 2 * pad, r);
@@ -41,10 +51,11 @@ void paintCard(Canvas& canvas, const ArtContext& context, const std::string& emo
     canvas.fillVertical(pad, style.back.lighter(0.5), w - pad, style.back);
     canvas.roundRect(pad, pad, w - 2 * pad, w - 2 * pad, r);
     canvas.stroke(style.edge, std::max(1.5, w * 0.035));
-    context.emoji.draw(canvas, utf8::firstVisible(emoji), w / 2, w / 2, w * 0.6);
+    ThingPainter::instance().paint(canvas, context.text, row.subject, row.tint, w * 0.1, w * 0.09,
+                                   w * 0.8);
     if (key) {
-        MangaMarks::sparkle(canvas, w * 0.78, w * 0.22, w * 0.09, Color::hex("#FFD45C"));
-        MangaMarks::sparkle(canvas, w * 0.22, w * 0.76, w * 0.07, Color::hex("#FFD45C"));
+        MangaMarks::sparkle(canvas, w * 0.8, w * 0.2, w * 0.08, Color::hex("#FFD45C"));
+        MangaMarks::sparkle(canvas, w * 0.2, w * 0.78, w * 0.06, Color::hex("#FFD45C"));
     }
 }
 
@@ -64,35 +75,20 @@ void paintPhoto(Canvas& canvas, const ArtContext& context, const MemoryArt::Memo
     canvas.restore();
 }
 
-void paintQuestion(Canvas& canvas, const ArtContext& context) {
-    double w = canvas.width(), pad = w * 0.06;
-    canvas.roundRect(pad, pad, w - 2 * pad, w - 2 * pad, w * 0.16);
-    canvas.fillOutlined(Color::hex("#EDE6DA"), Color::hex("#CDBBA4"), std::max(1.5, w * 0.035));
-    context.text.draw(canvas, "？", w / 2, w * 0.7, w * 0.55, Color::hex("#FFFFFF"),
-                      TextFont::Align::Center, Color::hex("#B89F84"), std::max(1.0, w * 0.02));
+std::string firstWord(const std::string& text) {
+    return text.substr(0, text.find(' '));
 }
 
 }  // namespace
 
-std::string ThingArt::itemEmoji(int row) const {
-    const auto& item = context_.data.items[row];
-    std::string words = context_.data.text("ITEMNAME" + twoDigits(row)) + " " + item.COMMENT;
-    if (const auto* found = context_.params.subjects().first(words)) return found->values[0];
-    if (item.CATEGORY == "MAGICALCLOCK") return "⏰";
-    if (item.TYPE == "FOOD") return "🍡";
-    if (item.TYPE == "TOOL") return "🧰";
-    return "🎁";
+std::string ThingArt::itemName(int row) const {
+    std::string name = context_.data.text("ITEMNAME" + twoDigits(row));
+    return name.empty() ? firstWord(context_.data.items[row].COMMENT) : name;
 }
 
-std::string ThingArt::collectionEmoji(int row) const {
-    const auto& entry = context_.data.collections[row];
-    std::string words = context_.data.text("COLLECTION_NAME" + twoDigits(row)) + " " +
-                        context_.data.text("COLLECTION_TEXT" + twoDigits(row)) + " " +
-                        entry.COMMENT;
-    if (const auto* found = context_.params.subjects().first(words)) return found->values[0];
-    if (entry.TYPE == "FOOD") return "🍡";
-    if (entry.TYPE == "IKIMONO") return "🐞";
-    return "💎";
+std::string ThingArt::collectionName(int row) const {
+    std::string name = context_.data.text("COLLECTION_NAME" + twoDigits(row));
+    return name.empty() ? firstWord(context_.data.collections[row].COMMENT) : name;
 }
 
 void ThingArt::addTo(Catalog& catalog) const {
@@ -103,30 +99,49 @@ void ThingArt::addTo(Catalog& catalog) const {
 
 void ThingArt::addItems(Catalog& catalog) const {
     const ArtContext& context = context_;
+    const SubjectTable& subjects = context_.params.itemSubjects();
     for (int row = 0; row < static_cast<int>(context_.data.items.size()); ++row) {
-        std::string emoji = itemEmoji(row);
+        std::string name = itemName(row);
+        const SubjectTable::Row* found = subjects.find(name);
         bool secret = context_.data.items[row].TYPE == "SECRET";
         PictureJob job;
         job.name = "item" + twoDigits(row + 1);
         job.width = job.height = 128;
-        job.recipe = "item " + emoji + (secret ? " secret" : "");
-        job.paint = [&context, emoji, secret](Canvas& canvas) {
-            paintItem(canvas, context, emoji, secret);
-        };
+        job.sheet = "items";
+        job.caption = name;
+        if (found && found->subject != "photo") {
+            SubjectTable::Row subject = *found;
+            job.recipe =
+                "item " + subject.subject + " " + subject.tint.recipe() + (secret ? " secret" : "");
+            job.paint = [&context, subject, secret](Canvas& canvas) {
+                paintItem(canvas, context, subject, secret);
+            };
+        } else {
+            std::cerr << "artgen: warning: " << job.name << " (" << name << "): no subject in "
+                      << subjects.file() << "\n";
+            job.recipe = "question card";
+            job.paint = [&context](Canvas& canvas) { paintQuestion(canvas, context); };
+        }
         catalog.add(std::move(job));
     }
 }
 
 void ThingArt::addCollections(Catalog& catalog) const {
     const ArtContext& context = context_;
+    const SubjectTable& subjects = context_.params.entrySubjects();
     PlaceScenes scenes(context_);
     for (int row = 0; row < static_cast<int>(context_.data.collections.size()); ++row) {
         const auto& entry = context_.data.collections[row];
-        std::string emoji = collectionEmoji(row);
+        std::string name = collectionName(row);
+        const SubjectTable::Row* found = subjects.find(name);
+        if (!found) {
+            std::cerr << "artgen: warning: collection" << twoDigits(row + 1) << " (" << name
+                      << "): no subject in " << subjects.file() << "\n";
+        }
         CardStyle style = styleOf(entry.TYPE, entry.SUBTYPE);
         bool key = entry.SUBTYPE == "KEY";
-        bool photo = entry.SUBTYPE == "PHOTO";
-        // A photo shows the scene its words name, with its subject in it.
+        bool photo = found && found->subject == "photo";
+        // A photo is a snapshot of the moment its words name.
         MemoryArt::Memory memory;
         if (photo) {
             std::string words =
@@ -144,15 +159,24 @@ void ThingArt::addCollections(Catalog& catalog) const {
             PictureJob job;
             job.name = prefix + twoDigits(row + 1);
             job.width = job.height = size;
-            job.recipe = photo ? "photo " + memory.recipe()
-                               : "card " + emoji + style.back.text() + style.edge.text() +
-                                     (key ? " key" : "");
-            job.paint = [&context, emoji, style, key, photo, memory](Canvas& canvas) {
-                if (photo)
+            job.sheet = "entries";
+            job.caption = name;
+            if (photo) {
+                job.recipe = "photo " + memory.recipe();
+                job.paint = [&context, memory](Canvas& canvas) {
                     paintPhoto(canvas, context, memory);
-                else
-                    paintCard(canvas, context, emoji, style, key);
-            };
+                };
+            } else if (found) {
+                SubjectTable::Row subject = *found;
+                job.recipe = "card " + subject.subject + " " + subject.tint.recipe() +
+                             style.back.text() + style.edge.text() + (key ? " key" : "");
+                job.paint = [&context, subject, style, key](Canvas& canvas) {
+                    paintCard(canvas, context, subject, style, key);
+                };
+            } else {
+                job.recipe = "question card";
+                job.paint = [&context](Canvas& canvas) { paintQuestion(canvas, context); };
+            }
             catalog.add(std::move(job));
         }
     }
@@ -166,6 +190,8 @@ void ThingArt::addQuestions(Catalog& catalog) const {
         job.name = name;
         job.width = job.height = size;
         job.recipe = "question card";
+        job.sheet = "entries";
+        job.caption = "？";
         job.paint = [&context](Canvas& canvas) { paintQuestion(canvas, context); };
         catalog.add(std::move(job));
     }

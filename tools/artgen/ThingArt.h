@@ -2,7 +2,8 @@
 // Pictures of things: the items ("item" + id + 1), the collection entries
 // ("collection" and "collectionSmall" + id + 1, photos drawn as snapshots
 // of their scene) and the pictures of entries not found yet ("question",
-// "collectionSmallQuestion").
+// "collectionSmallQuestion"). What each shows is the designer's subject
+// for its name in data/art/items.tsv and entries.tsv.
 
 #include <string>
 
@@ -17,10 +18,9 @@ class ThingArt {
 
     void addTo(Catalog& catalog) const;
 
-    // The emoji that shows an item or an entry: the first listed subject in
-    // its name, text or comment, else one for its kind.
-    std::string itemEmoji(int itemRow) const;
-    std::string collectionEmoji(int collectionRow) const;
+    // The shown name of a row: its text, else the first word of its comment.
+    std::string itemName(int itemRow) const;
+    std::string collectionName(int collectionRow) const;
 
   private:
     void addItems(Catalog& catalog) const;

@@ -4,6 +4,7 @@
 
 #include "FigurePainter.h"
 #include "MangaMarks.h"
+#include "ThingPainter.h"
 #include "Utf8.h"
 
 namespace artgen {
@@ -42,17 +43,6 @@ void button(Canvas& c, const ArtContext& context, const Color& color, const char
         context.text.draw(c, label, w / 2, h * 0.62, h * 0.4, hex("#FFFFFF"),
                           TextFont::Align::Center, color.darker(0.35), 3);
     }
-}
-
-void roundIcon(Canvas& c, const ArtContext& context, const Color& color, char32_t emoji) {
-    double w = c.width(), r = w * 0.44;
-    c.circle(w / 2, w / 2 + w * 0.03, r);
-    c.fill(color.darker(0.3));
-    c.circle(w / 2, w / 2, r);
-    c.fillVertical(0, color.lighter(0.4), w, color);
-    c.circle(w / 2, w / 2, r);
-    c.stroke(hex("#FFFFFF"), w * 0.05);
-    context.emoji.draw(c, emoji, w / 2, w / 2, w * 0.56);
 }
 
 void arrow(Canvas& c, bool right) {
@@ -196,7 +186,7 @@ void UiKitArt::addMarks(Catalog& catalog) const {
     catalog.add("ui_lock", 96, 96, [&context](Canvas& c) {
         c.roundRect(4, 4, c.width() - 8, c.height() - 8, 18);
         c.fill(hex("#6B5A50").withAlpha(0.55));
-        context.emoji.draw(c, U'🔒', c.width() / 2.0, c.height() / 2.0, 56);
+        ThingPainter::instance().paint(c, context.text, "padlock", {}, 20, 18, 56);
     });
     catalog.add("ui_bag_slot", 120, 120, [](Canvas& c) {
         c.roundRect(6, 6, c.width() - 12, c.height() - 12, 24);
@@ -223,37 +213,6 @@ void UiKitArt::addMarks(Catalog& catalog) const {
             }
         });
     }
-}
-
-void UiKitArt::addIcons(Catalog& catalog) const {
-    const ArtContext& context = context_;
-    struct Icon {
-        const char* name;
-        const char* color;
-        char32_t emoji;
-        int size;
-    };
-    for (const Icon& i :
-         {Icon{"icon_bag", "#F2A04D", U'🎒', 110}, Icon{"icon_shop", "#F29C9C", U'🍭', 110},
-          Icon{"icon_map", "#8CCB7E", U'🗺', 110}, Icon{"icon_character", "#8FC3E8", U'👦', 110},
-          Icon{"icon_album", "#C9B6E4", U'📔', 110}, Icon{"icon_back", "#C8C0B8", U'↩', 110},
-          Icon{"icon_option", "#C8C0B8", U'⚙', 72}, Icon{"icon_camera", "#8FC3E8", U'📷', 72},
-          Icon{"icon_log", "#F2B84B", U'📜', 72}, Icon{"icon_coin", "#F2C84B", U'🪙', 56},
-          Icon{"icon_ticket", "#F29C9C", U'🎫', 56}, Icon{"icon_clock", "#C9B6E4", U'⏰', 56},
-          Icon{"icon_place_front", "#F2A04D", U'🏪', 80},
-          Icon{"icon_place_back", "#8CCB7E", U'🏠', 80},
-          // The slide banners' notices of a new place and a new friend.
-          Icon{"image_NewLand_icon", "#8CCB7E", U'🏝', 96},
-          Icon{"image_informationNewCharacter_icon", "#F29C9C", U'🧒', 96}}) {
-        Color color = hex(i.color);
-        char32_t emoji = i.emoji;
-        catalog.add(i.name, i.size, i.size,
-                    [&context, color, emoji](Canvas& c) { roundIcon(c, context, color, emoji); });
-    }
-    catalog.add("drop_coin", 48, 48,
-                [&context](Canvas& c) { context.emoji.draw(c, U'🪙', 24, 24, 46); });
-    catalog.add("drop_ticket", 56, 56,
-                [&context](Canvas& c) { context.emoji.draw(c, U'🎫', 28, 28, 54); });
 }
 
 void UiKitArt::addEffects(Catalog& catalog) const {
@@ -324,15 +283,12 @@ void UiKitArt::addScreens(Catalog& catalog) const {
     });
     catalog.add("reward_emoticon", 120, 120,
                 [&context](Canvas& c) { context.emoji.draw(c, U'😊', 60, 60, 110); });
-    catalog.add("bag_figure_out", 200, 200,
-                [&context](Canvas& c) { context.emoji.draw(c, U'🎒', 100, 100, 180); });
 }
 
 void UiKitArt::addTo(Catalog& catalog) const {
     addPanels(catalog);
     addButtons(catalog);
     addMarks(catalog);
-    addIcons(catalog);
     addEffects(catalog);
     addScreens(catalog);
 }

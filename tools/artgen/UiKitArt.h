@@ -1,7 +1,6 @@
 #pragma once
 // The interface kit in rounded pastel shapes: window panels, buttons, tabs,
-// badges, arrows, speech bubbles, the icon bar's icons, the header's
-// counters, the drops, confetti, the light and sparkle effects, and the
+// badges, arrows, speech bubbles, confetti, the light and sparkle effects, and the
 // map's and story screen's small parts. Names are listed in data/art/README.md.
 
 #include "ArtContext.h"
@@ -19,7 +18,6 @@ class UiKitArt {
     void addPanels(Catalog& catalog) const;
     void addButtons(Catalog& catalog) const;
     void addMarks(Catalog& catalog) const;
-    void addIcons(Catalog& catalog) const;
     void addEffects(Catalog& catalog) const;
     void addScreens(Catalog& catalog) const;
 

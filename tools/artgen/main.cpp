@@ -125,6 +125,7 @@ int run(const Options& options) {
         std::set<std::string> kept;
         for (const auto& job : jobs) kept.insert(artgen::JobRunner::relativePath(job));
         kept.insert(artgen::ContactSheet::kFile);
+        for (const auto& file : artgen::ContactSheet::familyFiles()) kept.insert(file);
         cache.keepOnly(kept);
         assetkit::AssetManifest::writeSection(options.out, "pictures",
                                               artgen::JobRunner::manifest(jobs));
@@ -136,6 +137,7 @@ int run(const Options& options) {
     if (options.contactSheet && options.only.empty()) {
         artgen::ContactSheet sheet(options.out, text);
         sheet.write(jobs, result.digests, cache);
+        sheet.writeFamilies(jobs, result.digests, cache);
         cache.save();
     }
     double seconds =
