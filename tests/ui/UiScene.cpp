@@ -1,23 +1,16 @@
 #include "UiScene.h"
 
 #include "core/ConstantParam.h"
-#include "core/CoreComponents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "engine/Button.h"
-#include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Tween.h"
-#include "outing/OutingComponents.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/SlideWindowManager.h"
-#include "ui/UiComponents.h"
-#include "visitors/VisitorComponents.h"
 
 namespace {
 
@@ -29,18 +22,6 @@ T* AddTo(const std::string& name) {
 }  // namespace
 
 UiScene::UiScene() {
-    CoreComponents::Register();
-    VisitorComponents::Register();
-    OutingComponents::Register();
-    UiComponents::Register();
-    engine::PlayerPrefs::SetStore(&store);
-    auto recorder = std::make_unique<engine::AudioRecorder>();
-    audio = recorder.get();
-    engine::Audio::Install(std::move(recorder));
-    engine::Debug::SetDebugBuild(false);
-    logListener = engine::Debug::AddListener([this](engine::LogType type, const std::string& line) {
-        if (type == engine::LogType::Error) errors.push_back(line);
-    });
     AddTo<SaveManager>("SaveManager");
     AddTo<ConstantParam>("ConstantParam");
     AddTo<LocalizeManager>("LocalizeManager");
@@ -54,12 +35,6 @@ UiScene::UiScene() {
                   {"moneyMax", 99999},
                   {"lotteryTicketMax", 999},
                   {"coinValue", 1}});
-}
-
-UiScene::~UiScene() {
-    engine::Debug::RemoveListener(logListener);
-    engine::Tweens::KillAll();
-    engine::Input::Reset();
 }
 
 void UiScene::SetConstants(const std::vector<std::pair<std::string, float>>& values) {
@@ -92,12 +67,4 @@ engine::GameObject* UiScene::MakeWindow(const std::string& name,
     }
     window->AddComponent<MenuViewUtility>();
     return window;
-}
-
-int UiScene::CountEffects(const std::string& clip) const {
-    int count = 0;
-    for (const auto& entry : audio->entries()) {
-        if (entry.action == engine::AudioRecorder::Action::Effect && entry.clip == clip) ++count;
-    }
-    return count;
 }
