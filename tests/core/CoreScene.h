@@ -38,7 +38,7 @@ class CoreScene : public testing::Test {
     // A new active object at the top of the scene holding a T.
     template <class T>
     T* Add(const std::string& name) {
-        return engine::GameObject::Create(name)->AddComponent<T>();
+        return TestWorld::Add<T>(name);
     }
     void Frame(float dt = 1.0f / 30.0f) { runtime.Step(dt); }
     // Leaves manager T unregistered and not initialised, as at a fresh start,

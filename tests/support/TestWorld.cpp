@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/GameDriver.h"
+#include "core/ConstantParam.h"
 #include "core/CoreComponents.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -59,6 +60,12 @@ TestWorld::~TestWorld() {
     engine::Audio::Install(nullptr);
     engine::Application::SetUrlOpener({});
     engine::Debug::RemoveListener(logListener_);
+}
+
+void TestWorld::UseConstants(const std::vector<std::pair<std::string, float>>& values) {
+    auto table = std::make_shared<Entity_ConstantParam>();
+    for (const auto& [name, value] : values) table->list.push_back({name, value, ""});
+    ConstantParam::instance().SetTable(table);
 }
 
 bool TestWorld::Logged(const std::string& part) const {

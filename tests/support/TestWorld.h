@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioRecorder.h"
+#include "engine/GameObject.h"
 #include "engine/MemoryStore.h"
 #include "engine/Runtime.h"
 
@@ -68,6 +70,14 @@ class TestWorld {
     std::vector<std::string> errors;
     // Links the game asked to open.
     std::vector<std::string> links;
+
+    // A new active object at the top of the scene (or under parent) holding a T.
+    template <class T>
+    static T* Add(const std::string& name, engine::Transform* parent = nullptr) {
+        return engine::GameObject::Create(name, parent)->template AddComponent<T>();
+    }
+    // The constants table the ConstantParam manager reads, from name-value pairs.
+    static void UseConstants(const std::vector<std::pair<std::string, float>>& values);
 
     bool Logged(const std::string& part) const;
     bool ErrorLogged(const std::string& part) const;

@@ -16,7 +16,7 @@ namespace {
 
 template <class T>
 T* AddTo(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<T>();
+    return TestWorld::Add<T>(name);
 }
 
 }  // namespace
@@ -38,9 +38,7 @@ UiScene::UiScene() {
 }
 
 void UiScene::SetConstants(const std::vector<std::pair<std::string, float>>& values) {
-    auto table = std::make_shared<Entity_ConstantParam>();
-    for (const auto& [name, value] : values) table->list.push_back({name, value, ""});
-    ConstantParam::instance().SetTable(table);
+    TestWorld::UseConstants(values);
 }
 
 void UiScene::Seconds(float seconds) {

@@ -28,7 +28,7 @@ namespace {
 
 template <class T>
 T* AddTo(const std::string& name, engine::Transform* parent = nullptr) {
-    return engine::GameObject::Create(name, parent)->AddComponent<T>();
+    return TestWorld::Add<T>(name, parent);
 }
 
 Entity_CharaParam::Param Row(const std::string& name, bool mob, const std::string& comment) {
@@ -155,9 +155,7 @@ void ShopScene::BuildPoints() {
 }
 
 void ShopScene::Open() {
-    auto table = std::make_shared<Entity_ConstantParam>();
-    for (const auto& [name, value] : constants) table->list.push_back({name, value, ""});
-    ConstantParam::instance().SetTable(table);
+    TestWorld::UseConstants(constants);
     roster->SetTable(std::make_shared<Entity_CharaParam>(characters));
     roster->Load();
 }
