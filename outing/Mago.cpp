@@ -22,7 +22,7 @@ void Mago::Start() {
 }
 
 void Mago::Update() {
-    if (!tap.Poll(GetComponent<engine::Collider2D>())) return;
+    if (!tap_.Poll(GetComponent<engine::Collider2D>())) return;
     if (!CharacterManager::instance().IsTap()) return;
     const int drawn = DrawTalk(DayManager::instance().GetDay());
     // A bubble still showing keeps the figure quiet; the draw happened anyway.

@@ -42,5 +42,5 @@ class Mago : public engine::Cloneable<Mago> {
   private:
     void Speak(const std::string& line);
 
-    engine::PointerTap tap{engine::PointerTap::Rule::Press};
+    engine::PointerTap tap_{engine::PointerTap::Rule::Press};
 };

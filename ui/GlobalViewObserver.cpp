@@ -29,7 +29,7 @@ constexpr float kPulseOvershoot = 10.0f;
 }  // namespace
 
 void GlobalViewObserver::Awake() {
-    newMarkWatch = GameEvents::newMarkChanged.Subscribe([this] { ShowNewMark(); });
+    newMarkWatch_ = GameEvents::newMarkChanged.Subscribe([this] { ShowNewMark(); });
 }
 
 void GlobalViewObserver::Start() {

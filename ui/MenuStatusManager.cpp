@@ -23,7 +23,7 @@ void MenuStatusManager::DeletePopupOpenCount() {
 
 bool MenuStatusManager::TakeBackKey() {
     const int frame = engine::Time::frameCount();
-    if (backKeyFrame == frame) return false;
-    backKeyFrame = frame;
+    if (backKeyFrame_ == frame) return false;
+    backKeyFrame_ = frame;
     return true;
 }

@@ -35,5 +35,5 @@ class MenuStatusManager
     void OnAwake() override;
 
   private:
-    int backKeyFrame = -1;
+    int backKeyFrame_ = -1;
 };

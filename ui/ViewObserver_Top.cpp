@@ -26,8 +26,8 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 }  // namespace
 
 void ViewObserver_Top::Awake() {
-    currencyWatch = GameEvents::currencyChanged.Subscribe([this] { Refresh(); });
-    sideWatch = BgManager::sideChanged.Subscribe([this] { SetPlaceName(); });
+    currencyWatch_ = GameEvents::currencyChanged.Subscribe([this] { Refresh(); });
+    sideWatch_ = BgManager::sideChanged.Subscribe([this] { SetPlaceName(); });
 }
 
 void ViewObserver_Top::Start() {

@@ -30,7 +30,7 @@ constexpr float kNamedScale = 100.0f;
 // back into pixels.
 void Chara::Awake() {
     spriteRebderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
-    hitArea = gameObject()->GetComponentInChildren<engine::Collider2D>(true);
+    hitArea_ = gameObject()->GetComponentInChildren<engine::Collider2D>(true);
 }
 
 void Chara::Init(int charaId, int createIndex, bool isLoad) {
@@ -103,7 +103,7 @@ void Chara::StartFlicker() {
 }
 
 void Chara::Update() {
-    if (tap.Poll(hitArea.get()) && CharacterManager::instance().IsTap()) TapCharacter();
+    if (tap_.Poll(hitArea_.get()) && CharacterManager::instance().IsTap()) TapCharacter();
 }
 
 void Chara::TapCharacter() {
@@ -128,7 +128,7 @@ void Chara::TapCharacter() {
 // while this one still fades.
 void Chara::Leave() {
     if (!IsStanding()) return;
-    hasLeft = true;
+    hasLeft_ = true;
     CharacterManager& roster = CharacterManager::instance();
     roster.SetCreateCharaID(myCreateIndex, -1);
     if (myCharaId >= 0 && myCharaId < static_cast<int>(roster.charaInfoList.size())) {
@@ -164,8 +164,8 @@ void Chara::Drop() {
 }
 
 void Chara::RemoveHitArea() {
-    if (engine::Collider2D* area = hitArea.get()) engine::Object::Destroy(area);
-    hitArea = nullptr;
+    if (engine::Collider2D* area = hitArea_.get()) engine::Object::Destroy(area);
+    hitArea_ = nullptr;
 }
 
 void Chara::Kill() {

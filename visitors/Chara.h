@@ -34,7 +34,7 @@ class Chara : public engine::Cloneable<Chara> {
     // Gone at once: no sound, no line, no drops.
     void Kill();
     // Holds its create point: initialised and not yet tapped or killed.
-    bool IsStanding() const { return myCreateIndex >= 0 && !hasLeft; }
+    bool IsStanding() const { return myCreateIndex >= 0 && !hasLeft_; }
 
     void ReadFields(engine::ComponentReader& reader) override;
 
@@ -60,7 +60,7 @@ class Chara : public engine::Cloneable<Chara> {
     void Drop();
     void RemoveHitArea();
 
-    engine::Ref<engine::Collider2D> hitArea;
-    engine::PointerTap tap{engine::PointerTap::Rule::PressOrHold};
-    bool hasLeft = false;
+    engine::Ref<engine::Collider2D> hitArea_;
+    engine::PointerTap tap_{engine::PointerTap::Rule::PressOrHold};
+    bool hasLeft_ = false;
 };

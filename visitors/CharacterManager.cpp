@@ -25,12 +25,12 @@ constexpr const char* kMobMark = "モブ";
 // ---- table ------------------------------------------------------------------
 
 void CharacterManager::SetTable(std::shared_ptr<const Entity_CharaParam> table) {
-    charaParam = std::move(table);
+    charaParam_ = std::move(table);
 }
 
 const Entity_CharaParam& CharacterManager::table() const {
-    if (!charaParam) charaParam = TableLoader::Get<Entity_CharaParam>();
-    return *charaParam;
+    if (!charaParam_) charaParam_ = TableLoader::Get<Entity_CharaParam>();
+    return *charaParam_;
 }
 
 bool CharacterManager::IsRow(int id) const {

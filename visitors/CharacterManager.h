@@ -132,5 +132,5 @@ class CharacterManager
     bool IsRow(int id) const;
     void RequireRow(int id) const;
 
-    mutable std::shared_ptr<const Entity_CharaParam> charaParam;
+    mutable std::shared_ptr<const Entity_CharaParam> charaParam_;
 };

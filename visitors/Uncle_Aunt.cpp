@@ -23,7 +23,7 @@
 #include "visitors/CharacterManager.h"
 
 void Uncle_Aunt::Awake() {
-    hitArea = GetComponent<engine::Collider2D>();
+    hitArea_ = GetComponent<engine::Collider2D>();
     type = engine::Random::Range(0.0f, 100.0f) < 50.0f ? TYPE::UNCLE : TYPE::AUNT;
     if (engine::Text* label = text.get()) {
         label->SetText(LocalizeManager::instance().GetString(
@@ -31,7 +31,7 @@ void Uncle_Aunt::Awake() {
     }
     PauseAnim();
     Bob();
-    ticketWatch = GameEvents::lotteryTicketsChanged.Subscribe([this] { SetCommentButton(); });
+    ticketWatch_ = GameEvents::lotteryTicketsChanged.Subscribe([this] { SetCommentButton(); });
 }
 
 void Uncle_Aunt::Bob() {
@@ -95,7 +95,7 @@ void Uncle_Aunt::FollowShopFront() {
 }
 
 void Uncle_Aunt::WatchTap() {
-    if (tap.Poll(hitArea.get()) && CharacterManager::instance().IsTap()) OnTap();
+    if (tap_.Poll(hitArea_.get()) && CharacterManager::instance().IsTap()) OnTap();
 }
 
 void Uncle_Aunt::OnTap() {

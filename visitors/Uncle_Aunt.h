@@ -59,8 +59,8 @@ class Uncle_Aunt : public engine::Cloneable<Uncle_Aunt> {
     bool EnoughTickets() const;
     int MissingTickets() const;
 
-    engine::Ref<engine::Collider2D> hitArea;
+    engine::Ref<engine::Collider2D> hitArea_;
     // A tap is a press and a release over the figure.
-    engine::PointerTap tap{engine::PointerTap::Rule::PressAndRelease};
-    Signal::Subscription ticketWatch;
+    engine::PointerTap tap_{engine::PointerTap::Rule::PressAndRelease};
+    Signal::Subscription ticketWatch_;
 };
