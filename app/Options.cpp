@@ -57,7 +57,9 @@ const std::vector<Option>& optionTable() {
     static const std::vector<Option> table = {
         {"--save", "PATH",
          "the save file (default $XDG_DATA_HOME/misesaki/save.db,\n"
-         "else ~/.local/share/misesaki/save.db); its folder is created",
+         "else ~/.local/share/misesaki/save.db); its folder is created.\n"
+         "Without it --headless plays on a temporary save, deleted\n"
+         "at the end",
          pathOption(&Options::save, "--save")},
         {"--scale", "F", "window size factor (the window only)",
          [](Options& o, const std::string& v) -> std::optional<std::string> {

@@ -12,6 +12,7 @@
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Top.h"
+#include "ui/ViewObserver_backTitle.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_SlideWindow>("ViewObserver_SlideWindow");
     ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
+    ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

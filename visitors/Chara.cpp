@@ -9,6 +9,7 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
@@ -103,7 +104,25 @@ void Chara::StartFlicker() {
 }
 
 void Chara::Update() {
-    if (tap_.Poll(hitArea_.get()) && CharacterManager::instance().IsTap()) TapCharacter();
+    if (!tap_.Poll(hitArea_.get())) return;
+    CharacterManager& roster = CharacterManager::instance();
+    // One visitor a frame: a press on two that overlap takes the front one.
+    if (roster.VisitorUnderPointer() != this || !roster.IsTap()) return;
+    TapCharacter();
+}
+
+bool Chara::IsUnderPointer() const {
+    const engine::Collider2D* area = hitArea_.get();
+    return area && area->OverlapPoint(engine::Input::pointerWorldPosition());
+}
+
+bool Chara::DrawsAbove(const Chara& other) const {
+    const engine::SpriteRenderer* mine = spriteRebderer.get();
+    const engine::SpriteRenderer* theirs = other.spriteRebderer.get();
+    const int order = mine ? mine->sortingOrder() : 0;
+    const int otherOrder = theirs ? theirs->sortingOrder() : 0;
+    if (order != otherOrder) return order > otherOrder;
+    return transform()->GetSiblingIndex() > other.transform()->GetSiblingIndex();
 }
 
 void Chara::TapCharacter() {

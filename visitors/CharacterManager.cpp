@@ -13,6 +13,7 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "visitors/Chara.h"
 #include "visitors/Uncle_Aunt.h"
 
@@ -113,6 +114,18 @@ std::vector<Chara*> CharacterManager::Visitors() {
         }
     }
     return visitors;
+}
+
+Chara* CharacterManager::VisitorUnderPointer() {
+    const int frame = engine::Time::frameCount();
+    if (pointerFrame_ == frame) return pointerVisitor_.get();
+    pointerFrame_ = frame;
+    Chara* top = nullptr;
+    for (Chara* chara : Visitors()) {
+        if (chara->IsUnderPointer() && (!top || chara->DrawsAbove(*top))) top = chara;
+    }
+    pointerVisitor_ = top;
+    return top;
 }
 
 // ---- the visitor draw -----------------------------------------------------------

@@ -2,6 +2,7 @@
 // set of design data written by the test.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -57,8 +58,10 @@ nlohmann::json readManifest(const fs::path& assets) {
 class AssetGeneratorsTest : public testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps apart the runs of other checkouts on the
+        // same machine.
         root_ = fs::temp_directory_path() /
-                ("misesaki-assets-" +
+                ("misesaki-assets-" + std::to_string(getpid()) + "-" +
                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         data_ = root_ / "data";
