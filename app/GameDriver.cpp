@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
@@ -43,6 +44,7 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
 
 void GameDriver::RegisterComponents() {
     CoreComponents::Register();
+    ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();

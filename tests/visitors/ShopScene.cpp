@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "items/ItemManager.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_SlideWindow.h"
@@ -66,6 +67,8 @@ ShopScene::ShopScene() {
     AddTo<atlasManager>("atlasManager");
     AddTo<SpriteManager>("SpriteManager");
     AddTo<MenuStatusManager>("MenuStatusManager");
+    // Unlocks tell the shop; the game's own item table serves.
+    AddTo<ItemManager>("ItemManager");
     // The game manager's start-up load stays out: the tests load what they test.
     game = AddTo<GameManager>("GameManager");
     game->SetEnabled(false);
