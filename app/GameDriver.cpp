@@ -42,8 +42,10 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
                         [this](StateDump::Json& dump) { AddEngineState(dump, running()); });
     // Labels and pictures are measured as in the window.
     engine::RendererHooks::Install();
-    // Each layer in turn, from the bottom up: a higher one plugs into the
-    // slots of those below.
+    RegisterComponents();
+}
+
+void GameDriver::RegisterComponents() {
     CoreComponents::Register();
     ItemComponents::Register();
     VisitorComponents::Register();

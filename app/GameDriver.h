@@ -41,6 +41,11 @@ class GameDriver {
     // Opens the store for a launch; may throw engine::StoreError.
     using StoreOpener = std::function<std::shared_ptr<engine::KeyValueStore>()>;
 
+    // Makes every layer's components, scene calls and dump sections known,
+    // from the bottom up: a higher layer plugs into the slots of those
+    // below. Doing it again changes nothing.
+    static void RegisterComponents();
+
     explicit GameDriver(StoreOpener openStore);
     // Takes a running app down without a quit notification, as a crash would.
     ~GameDriver();

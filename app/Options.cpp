@@ -1,10 +1,13 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <system_error>
 
+#include "app/ScriptRunner.h"
 #include "engine/Paths.h"
 
 namespace {
@@ -28,43 +31,109 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
     return static_cast<std::uint32_t>(value);
 }
 
+// One line of the command line: what it is called, what value it takes
+// (none when value is null), what --help says of it, and how it is read; a
+// wrong value gives the error to show.
+struct Option {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::function<std::optional<std::string>(Options&, const std::string&)> set;
+};
+
+std::optional<std::string> noError() {
+    return std::nullopt;
+}
+
+// A path option: its value may not be empty.
+template <class Member>
+auto pathOption(Member member, const char* name) {
+    return [member, name](Options& o, const std::string& v) -> std::optional<std::string> {
+        if (v.empty()) return std::string(name) + " needs a value (see --help)";
+        o.*member = v;
+        return std::nullopt;
+    };
+}
+
+const std::vector<Option>& optionTable() {
+    static const std::vector<Option> table = {
+        {"--save", "PATH",
+         "the save file (default $XDG_DATA_HOME/misesaki/save.db,\n"
+         "else ~/.local/share/misesaki/save.db); its folder is created.\n"
+         "Without it --headless plays on a temporary save, deleted\n"
+         "at the end",
+         pathOption(&Options::save, "--save")},
+        {"--scale", "F", "window size factor (the window only)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             o.scale = parseScale(v);
+             if (!o.scale) return "--scale wants a number above 0, got " + v;
+             return std::nullopt;
+         }},
+        {"--dev", nullptr, "development build: diagnostics in the log, debug tools",
+         [](Options& o, const std::string&) { return o.dev = true, noError(); }},
+        {"--seed", "N", "seeds the random numbers (0 to 4294967295)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             o.seed = parseSeed(v);
+             if (!o.seed) return "--seed wants a whole number from 0 to 4294967295, got " + v;
+             return std::nullopt;
+         }},
+        {"--headless", nullptr, "no window: runs a script of commands, one per line",
+         [](Options& o, const std::string&) { return o.headless = true, noError(); }},
+        {"--script", "FILE",
+         "the script; - reads standard input and runs each command\nas its line arrives",
+         pathOption(&Options::script, "--script")},
+        {"--data", "DIR",
+         "reads the design data (tables, texts, scenes) from DIR\n"
+         "instead of the installed one (for designers)",
+         pathOption(&Options::data, "--data")},
+        {"--scenes", "DIR", "loads scenes from DIR instead of data/scenes (for tests)",
+         pathOption(&Options::scenes, "--scenes")},
+        {"--help", nullptr, "this text",
+         [](Options& o, const std::string&) { return o.help = true, noError(); }},
+    };
+    return table;
+}
+
+const Option* findOption(const std::string& arg) {
+    const std::string name = arg == "-h" ? "--help" : arg;
+    for (const Option& option : optionTable()) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+// "  NAME    help", the help's further lines under its first.
+std::string HelpColumns(const std::string& left, const std::string& help, size_t width) {
+    std::string out;
+    std::string first = "  " + left;
+    first.resize(std::max(first.size() + 1, width), ' ');
+    size_t start = 0;
+    bool firstLine = true;
+    do {
+        const size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end == std::string::npos ? end : end - start);
+        out += (firstLine ? first : std::string(width, ' ')) + line + "\n";
+        firstLine = false;
+        start = end == std::string::npos ? end : end + 1;
+    } while (start != std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>& args) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            return i + 1 < args.size() ? &args[++i] : nullptr;
-        };
-        auto missing = [&] { return OptionsError{arg + " needs a value (see --help)"}; };
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--dev") {
-            options.dev = true;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--save" || arg == "--script" || arg == "--scenes" || arg == "--data") {
-            const std::string* v = value();
-            if (!v || v->empty()) return missing();
-            if (arg == "--save") options.save = *v;
-            if (arg == "--script") options.script = *v;
-            if (arg == "--scenes") options.scenes = *v;
-            if (arg == "--data") options.data = *v;
-        } else if (arg == "--scale") {
-            const std::string* v = value();
-            if (!v) return missing();
-            options.scale = parseScale(*v);
-            if (!options.scale) return OptionsError{"--scale wants a number above 0, got " + *v};
-        } else if (arg == "--seed") {
-            const std::string* v = value();
-            if (!v) return missing();
-            options.seed = parseSeed(*v);
-            if (!options.seed) {
-                return OptionsError{"--seed wants a whole number from 0 to 4294967295, got " + *v};
-            }
-        } else {
-            return OptionsError{"unknown argument " + arg + " (see --help)"};
+        const Option* option = findOption(arg);
+        if (!option) return OptionsError{"unknown argument " + arg + " (see --help)"};
+        std::string value;
+        if (option->value) {
+            if (i + 1 >= args.size()) return OptionsError{arg + " needs a value (see --help)"};
+            value = args[++i];
+        }
+        if (std::optional<std::string> error = option->set(options, value)) {
+            return OptionsError{*error};
         }
     }
     if (options.help) return options;
@@ -76,58 +145,26 @@ std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>&
 }
 
 std::string UsageText() {
-    return R"(usage: misesaki [options]
-       misesaki --headless [--save PATH] --script FILE|-
-
-  --save PATH     the save file (default $XDG_DATA_HOME/misesaki/save.db,
-                  else ~/.local/share/misesaki/save.db); its folder is created.
-                  Without it --headless plays on a temporary save, deleted
-                  at the end
-  --scale F       window size factor (the window only)
-  --dev           development build: diagnostics in the log, debug tools
-  --seed N        seeds the random numbers (0 to 4294967295)
-  --headless      no window: runs a script of commands, one per line
-  --script FILE   the script; - reads standard input and runs each command
-                  as its line arrives
-  --data DIR      reads the design data (tables, texts, scenes) from DIR
-                  instead of the installed one (for designers)
-  --scenes DIR    loads scenes from DIR instead of data/scenes (for tests)
-  --help          this text
-
-script commands (# starts a comment; frames are 1/30 s):
-  launch [SCENE]        starts the app (the game scene "main" by default)
-  wait S                runs frames for S seconds of game time
-  frames N              runs N frames
-  tap PATH              presses and releases at the centre of an active object
-                        ("Canvas/Panel/BUTTON_ok"), a frame after each
-  press X Y             pointer events at a point of the 640 x 1136 design
-  release X Y           canvas (origin at the centre, y up), then one frame
-  move X Y
-  back                  the back key is pressed and released
-  away S                the app goes to the background, the wall clock moves
-                        S seconds, the app returns
-  clock S               the wall clock moves S seconds
-  quit                  the app quits as the platform quits it (it saves);
-                        launch starts it again
-  seed N                seeds the random numbers
-  screenshot FILE       draws the current frame into a PNG
-  story ROW [again]     plays the conversation of an event row on the story
-                        screen, as after an outing (again: as read again)
-  dump                  prints the state as one line of JSON
-  expect PTR OP VALUE   checks the value at a JSON pointer of the dump
-                        (/scene, /objects/Canvas~1Panel/active: ~1 is a / in a
-                        name) with == != < <= > >=; VALUE is a number, true,
-                        false, null, "text" or a bare word
-
-environment:
-  MISESAKI_DATA    the design data folder, like --data (--data wins)
-  MISESAKI_ASSETS  the generated pictures and sounds folder
-  By default an installed game reads PREFIX/share/misesaki/data and
-  PREFIX/share/misesaki/assets beside PREFIX/bin/misesaki; run from its build
-  folder it reads the source tree's data/ and the build's assets/.
-
-exit codes: 0 done, 1 an expect failed, 2 a wrong argument or script error
-)";
+    std::string text =
+        "usage: misesaki [options]\n"
+        "       misesaki --headless [--save PATH] --script FILE|-\n\n";
+    for (const Option& option : optionTable()) {
+        const std::string left =
+            std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
+        text += HelpColumns(left, option.help, 18);
+    }
+    text += "\nscript commands (# starts a comment; frames are 1/30 s):\n";
+    for (const auto& [usage, help] : ScriptRunner::CommandHelp())
+        text += HelpColumns(usage, help, 24);
+    text +=
+        "\nenvironment:\n"
+        "  MISESAKI_DATA    the design data folder, like --data (--data wins)\n"
+        "  MISESAKI_ASSETS  the generated pictures and sounds folder\n"
+        "  By default an installed game reads PREFIX/share/misesaki/data and\n"
+        "  PREFIX/share/misesaki/assets beside PREFIX/bin/misesaki; run from its build\n"
+        "  folder it reads the source tree's data/ and the build's assets/.\n";
+    text += "\nexit codes: 0 done, 1 an expect failed, 2 a wrong argument or script error\n";
+    return text;
 }
 
 std::optional<std::string> UseDataFolder(const Options& options) {

@@ -88,72 +88,106 @@ long long whole(const std::string& word, const char* command, long long min, lon
     return value;
 }
 
-void wantWords(const std::vector<std::string>& words, size_t count, const char* usage) {
-    if (words.size() != count) throw std::invalid_argument(std::string("usage: ") + usage);
+engine::Vector2 point(const std::vector<std::string>& words, const char* command) {
+    return {static_cast<float>(number(words[1], command)),
+            static_cast<float>(number(words[2], command))};
 }
 
 }  // namespace
 
+std::string ScriptRunner::Call::Rest(int n) const {
+    return restAfter(line, n + 1);
+}
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    using R = ScriptRunner;
+    static const std::vector<Command> table = {
+        {"launch", "[SCENE]", 0, -1, "starts the app (the game scene \"main\" by default)",
+         [](R& r, const Call& c) {
+             const std::string scene = c.Rest(0);
+             r.driver_.Launch(scene.empty() ? GameDriver::kGameScene : scene);
+         }},
+        {"wait", "S", 1, 1, "runs frames for S seconds of game time",
+         [](R& r, const Call& c) { r.driver_.Wait(number(c.words[1], "wait")); }},
+        {"frames", "N", 1, 1, "runs N frames",
+         [](R& r, const Call& c) {
+             r.driver_.Frames(static_cast<int>(whole(c.words[1], "frames", 0, 100'000'000)));
+         }},
+        {"tap", "PATH", 1, -1,
+         "presses and releases at the centre of an active object\n"
+         "(\"Canvas/Panel/BUTTON_ok\"), a frame after each",
+         [](R& r, const Call& c) { r.driver_.Tap(c.Rest(0)); }},
+        {"press", "X Y", 2, 2,
+         "a pointer press at a point of the 640 x 1136 design\n"
+         "canvas (origin at the centre, y up), then one frame",
+         [](R& r, const Call& c) { r.driver_.Press(point(c.words, "press")); }},
+        {"release", "X Y", 2, 2, "a pointer release there, then one frame",
+         [](R& r, const Call& c) { r.driver_.Release(point(c.words, "release")); }},
+        {"move", "X Y", 2, 2, "the pointer moves there, then one frame",
+         [](R& r, const Call& c) { r.driver_.Move(point(c.words, "move")); }},
+        {"back", "", 0, 0, "the back key is pressed and released",
+         [](R& r, const Call&) { r.driver_.Back(); }},
+        {"away", "S", 1, 1,
+         "the app goes to the background, the wall clock moves\nS seconds, the app returns",
+         [](R& r, const Call& c) { r.driver_.Away(number(c.words[1], "away")); }},
+        {"clock", "S", 1, 1, "the wall clock moves S seconds",
+         [](R& r, const Call& c) { r.driver_.AdvanceClock(number(c.words[1], "clock")); }},
+        {"quit", "", 0, 0,
+         "the app quits as the platform quits it (it saves);\nlaunch starts it again",
+         [](R& r, const Call&) { r.driver_.Quit(); }},
+        {"seed", "N", 1, 1, "seeds the random numbers",
+         [](R& r, const Call& c) {
+             r.driver_.Seed(static_cast<std::uint32_t>(
+                 whole(c.words[1], "seed", 0, std::numeric_limits<std::uint32_t>::max())));
+         }},
+        {"screenshot", "FILE", 1, -1, "draws the current frame into a PNG",
+         [](R& r, const Call& c) {
+             if (!r.screenshot_) Fail("screenshot: offscreen drawing is not available yet");
+             r.screenshot_(c.Rest(0));
+         }},
+        {"story", "ROW [again]", 1, 2,
+         "plays the conversation of an event row on the story\n"
+         "screen, as after an outing (again: as read again)",
+         [](R& r, const Call& c) {
+             if (c.words.size() == 3 && c.words[2] != "again") Fail("usage: story ROW [again]");
+             r.driver_.OpenStory(static_cast<int>(whole(c.words[1], "story", 0, 1'000'000)),
+                                 c.words.size() == 3);
+         }},
+        {"dump", "", 0, 0, "prints the state as one line of JSON",
+         [](R& r, const Call&) { r.out_ << r.driver_.Dump().dump() << '\n'; }},
+        {"expect", "PTR OP VALUE", 3, -1,
+         "checks the value at a JSON pointer of the dump\n"
+         "(/scene, /objects/Canvas~1Panel/active: ~1 is a / in a\n"
+         "name) with == != < <= > >=; VALUE is a number, true,\n"
+         "false, null, \"text\" or a bare word",
+         [](R& r, const Call& c) { r.Expect(c.words, c.Rest(2)); }},
+    };
+    return table;
+}
+
+std::vector<std::pair<std::string, std::string>> ScriptRunner::CommandHelp() {
+    std::vector<std::pair<std::string, std::string>> help;
+    for (const Command& command : Commands()) {
+        help.emplace_back(std::string(command.name) + (*command.args ? " " : "") + command.args,
+                          command.help);
+    }
+    return help;
+}
+
 void ScriptRunner::Execute(const std::string& line) {
-    const std::vector<std::string> words = split(line);
-    const std::string& command = words[0];
+    const Call call{split(line), line};
+    const std::string& name = call.words[0];
+    const auto& commands = Commands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const Command& c) { return name == c.name; });
+    if (command == commands.end()) Fail("unknown command: " + name);
+    const size_t args = call.words.size() - 1;
+    if (args < command->minArgs ||
+        (command->maxArgs >= 0 && args > static_cast<size_t>(command->maxArgs))) {
+        Fail("usage: " + name + (*command->args ? " " : "") + command->args);
+    }
     try {
-        if (command == "launch") {
-            const std::string scene = restAfter(line, 1);
-            driver_.Launch(scene.empty() ? GameDriver::kGameScene : scene);
-        } else if (command == "wait") {
-            wantWords(words, 2, "wait SECONDS");
-            driver_.Wait(number(words[1], "wait"));
-        } else if (command == "frames") {
-            wantWords(words, 2, "frames N");
-            driver_.Frames(static_cast<int>(whole(words[1], "frames", 0, 100'000'000)));
-        } else if (command == "tap") {
-            const std::string path = restAfter(line, 1);
-            if (path.empty()) Fail("usage: tap PATH");
-            driver_.Tap(path);
-        } else if (command == "press" || command == "release" || command == "move") {
-            wantWords(words, 3, (command + " X Y").c_str());
-            const engine::Vector2 point{static_cast<float>(number(words[1], command.c_str())),
-                                        static_cast<float>(number(words[2], command.c_str()))};
-            if (command == "press") driver_.Press(point);
-            if (command == "release") driver_.Release(point);
-            if (command == "move") driver_.Move(point);
-        } else if (command == "back") {
-            wantWords(words, 1, "back");
-            driver_.Back();
-        } else if (command == "away") {
-            wantWords(words, 2, "away SECONDS");
-            driver_.Away(number(words[1], "away"));
-        } else if (command == "clock") {
-            wantWords(words, 2, "clock SECONDS");
-            driver_.AdvanceClock(number(words[1], "clock"));
-        } else if (command == "quit") {
-            wantWords(words, 1, "quit");
-            driver_.Quit();
-        } else if (command == "seed") {
-            wantWords(words, 2, "seed N");
-            driver_.Seed(static_cast<std::uint32_t>(
-                whole(words[1], "seed", 0, std::numeric_limits<std::uint32_t>::max())));
-        } else if (command == "screenshot") {
-            const std::string file = restAfter(line, 1);
-            if (file.empty()) Fail("usage: screenshot FILE");
-            if (!screenshot_) Fail("screenshot: offscreen drawing is not available yet");
-            screenshot_(file);
-        } else if (command == "story") {
-            if (words.size() != 2 && !(words.size() == 3 && words[2] == "again")) {
-                Fail("usage: story EVENT_ROW [again]");
-            }
-            driver_.OpenStory(static_cast<int>(whole(words[1], "story", 0, 1'000'000)),
-                              words.size() == 3);
-        } else if (command == "dump") {
-            wantWords(words, 1, "dump");
-            out_ << driver_.Dump().dump() << '\n';
-        } else if (command == "expect") {
-            if (words.size() < 4) Fail("usage: expect JSON_POINTER OP VALUE");
-            Expect(words, restAfter(line, 3));
-        } else {
-            Fail("unknown command: " + command);
-        }
+        command->run(*this, call);
     } catch (const std::invalid_argument& e) {
         Fail(e.what());
     }

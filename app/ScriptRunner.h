@@ -12,6 +12,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameDriver.h"
@@ -31,12 +32,36 @@ class ScriptRunner {
 
     int Run(std::istream& script);
 
+    // Each command's usage ("wait S") and what it does, for --help; a help
+    // of several lines holds line breaks.
+    static std::vector<std::pair<std::string, std::string>> CommandHelp();
+
   private:
     // Thrown by a command to end the run with a code.
     struct Stop {
         int code;
         std::string message;
     };
+
+    // A command line split: its words (the command first) and the text.
+    struct Call {
+        std::vector<std::string> words;
+        std::string line;
+        // The text after the command and the first n arguments.
+        std::string Rest(int n) const;
+    };
+    // One script command: its name, arguments as shown in usage, how many
+    // words it takes after its name (max -1: any), what --help says, and
+    // what it does.
+    struct Command {
+        const char* name;
+        const char* args;
+        size_t minArgs;
+        int maxArgs;
+        const char* help;
+        void (*run)(ScriptRunner& runner, const Call& call);
+    };
+    static const std::vector<Command>& Commands();
 
     void Execute(const std::string& line);
     void Expect(const std::vector<std::string>& words, const std::string& value);

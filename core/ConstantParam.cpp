@@ -8,9 +8,9 @@
 #include "engine/Debug.h"
 
 float ConstantParam::GetValue(const std::string& key) {
-    if (!isBuilt) BuildDictionary();
-    auto it = values.find(key);
-    if (it != values.end()) return it->second;
+    if (!isBuilt_) BuildDictionary();
+    auto it = values_.find(key);
+    if (it != values_.end()) return it->second;
     if (!engine::Debug::isDebugBuild()) {
         throw DataError("constant \"" + key + "\" is not in ConstantParam");
     }
@@ -28,21 +28,21 @@ int ConstantParam::GetIntValue(const std::string& key) {
 }
 
 void ConstantParam::SetTable(std::shared_ptr<const Entity_ConstantParam> table) {
-    param = std::move(table);
-    values.clear();
-    isBuilt = false;
+    param_ = std::move(table);
+    values_.clear();
+    isBuilt_ = false;
 }
 
 void ConstantParam::BuildDictionary() {
-    if (!param) param = TableLoader::Get<Entity_ConstantParam>();
+    if (!param_) param_ = TableLoader::Get<Entity_ConstantParam>();
     std::unordered_map<std::string, float> built;
-    for (size_t row = 0; row < param->list.size(); ++row) {
-        const Entity_ConstantParam::Param& p = param->list[row];
+    for (size_t row = 0; row < param_->list.size(); ++row) {
+        const Entity_ConstantParam::Param& p = param_->list[row];
         if (!built.emplace(p.name, p.value).second) {
             throw DataError("ConstantParam: the name \"" + p.name + "\" appears twice (row " +
                             std::to_string(row) + ")");
         }
     }
-    values = std::move(built);
-    isBuilt = true;
+    values_ = std::move(built);
+    isBuilt_ = true;
 }

@@ -27,7 +27,7 @@ class ConstantParam : public engine::Cloneable<ConstantParam, UniqueObject<Const
   private:
     void BuildDictionary();
 
-    std::shared_ptr<const Entity_ConstantParam> param;
-    std::unordered_map<std::string, float> values;
-    bool isBuilt = false;
+    std::shared_ptr<const Entity_ConstantParam> param_;
+    std::unordered_map<std::string, float> values_;
+    bool isBuilt_ = false;
 };

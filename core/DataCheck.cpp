@@ -9,6 +9,7 @@
 
 #include "core/ArtSubjectCheck.h"
 #include "core/AssetCheck.h"
+#include "core/CharaAnimationNames.h"
 #include "core/DataError.h"
 #include "core/DataRangeCheck.h"
 #include "core/Entity_CharaParam.h"
@@ -29,6 +30,10 @@
 #include "core/TsvTable.h"
 #include "engine/Debug.h"
 #include "engine/Paths.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneReader.h"
 
 namespace {
 
@@ -53,24 +58,6 @@ const char* const kConstants[] = {
     "moneyWeightAfterAd",
     "kujiWeightAfterAd",
 };
-
-// Animations the game starts by name: the visitors of each character row,
-// the passers-by, the uncle and aunt, and the character list.
-std::vector<std::string> RequiredAnimations() {
-    std::vector<std::string> names = {
-        "main02Character01",    "main01Character02",    "main02Character03",
-        "main01Character04",    "main01Character05",    "main02Character06",
-        "main02Character07",    "main02Character08",    "main02Character09",
-        "main01Character10",    "main01Character11",    "main01Character12",
-        "main02Character13",    "main01Character14",    "main01Character15",
-        "main01Character16_01", "main01Character16_02", "main01Character17_01",
-        "main01Character17_02", "main01Character04_01", "main01Character04_02",
-        "main01Character05_01", "main01Character05_02",
-    };
-    for (int i = 1; i <= 15; ++i)
-        names.push_back("CharacterList" + std::string(i < 10 ? "0" : "") + std::to_string(i));
-    return names;
-}
 
 constexpr int kCharacterRows = 17;
 constexpr int kNeverDrawn = 99;  // NEED_EVENT_ID of an event never drawn at random
@@ -127,62 +114,31 @@ class Checker {
 
     // ---- loading --------------------------------------------------------------
 
-    // Parses row by row so one broken cell does not hide the next; a broken row
-    // keeps its place (as defaults) so that the ids of later rows stay right.
-    template <class E>
-    std::optional<E> LoadTable() {
-        std::optional<TsvTable> table;
-        try {
-            table = TsvTable::Load(folder_ / "tables" / (std::string(E::kTableName) + ".tsv"));
-        } catch (const DataError& e) {
-            Report(e.what());
-            return std::nullopt;
-        }
-        E entity;
-        for (int i = 0; i < table->RowCount(); ++i) {
-            try {
-                entity.list.push_back(E::FromRow(table->Row(i)));
-            } catch (const DataError& e) {
-                Report(e.what());
-                entity.list.emplace_back();
-            }
-        }
-        return entity;
+    // Row by row, so one broken cell does not hide the next.
+    TsvRowError ReportRowError() {
+        return [this](const DataError& e) { Report(e.what()); };
     }
 
     template <class E>
-    std::optional<E> LoadSheets(const fs::path& sheetFolder, std::vector<std::string>* files,
-                                bool allowGaps) {
-        std::vector<TsvSheet> sheets;
+    std::optional<E> LoadTable() {
         try {
-            sheets = TsvSheet::LoadFolder(sheetFolder, allowGaps);
+            return E::FromTable(TsvTable::Load(E::File(folder_)), ReportRowError());
         } catch (const DataError& e) {
             Report(e.what());
             return std::nullopt;
         }
-        E entity;
-        for (const TsvSheet& source : sheets) {
-            files->push_back(source.table.Source());
-            typename E::Sheet sheet{source.name, {}};
-            if constexpr (requires { E::FromHeader(source.table); }) {
-                try {
-                    sheet.list.push_back(E::FromHeader(source.table));
-                } catch (const DataError& e) {
-                    Report(e.what());
-                    sheet.list.emplace_back();
-                }
-            }
-            for (int i = 0; i < source.table.RowCount(); ++i) {
-                try {
-                    sheet.list.push_back(E::FromRow(source.table.Row(i)));
-                } catch (const DataError& e) {
-                    Report(e.what());
-                    sheet.list.emplace_back();
-                }
-            }
-            entity.sheets.push_back(std::move(sheet));
+    }
+
+    template <class E>
+    std::optional<E> LoadSheets(std::vector<std::string>* files) {
+        try {
+            const std::vector<TsvSheet> sheets = E::LoadSheets(folder_);
+            for (const TsvSheet& sheet : sheets) files->push_back(sheet.table.Source());
+            return E::FromSheets(sheets, ReportRowError());
+        } catch (const DataError& e) {
+            Report(e.what());
+            return std::nullopt;
         }
-        return entity;
     }
 
     void LoadAll() {
@@ -196,10 +152,8 @@ class Checker {
         storyEvent_ = LoadTable<Entity_StoryEventParam>();
         storyTitle_ = LoadTable<Entity_StoryTitleTable>();
         constant_ = LoadTable<Entity_ConstantParam>();
-        storyData_ = LoadSheets<Entity_StoryData>(folder_ / "tables" / "StoryData", &storyFiles_,
-                                                  /*allowGaps=*/false);
-        texts_ =
-            LoadSheets<Entity_LocalizeText>(folder_ / "texts", &textFiles_, /*allowGaps=*/true);
+        storyData_ = LoadSheets<Entity_StoryData>(&storyFiles_);
+        texts_ = LoadSheets<Entity_LocalizeText>(&textFiles_);
 
         if (chara_) {
             for (const auto& p : chara_->list) characters_.insert(p.NAME);
@@ -661,7 +615,7 @@ class Checker {
             if (a.indexList.empty())
                 Report(file.string() + ": animation '" + a.fileName + "' has no frames");
         }
-        for (const std::string& name : RequiredAnimations()) {
+        for (const std::string& name : CharaAnimationNames::Required()) {
             if (!names.contains(name)) Report(file.string() + ": no animation '" + name + "'");
         }
     }
@@ -756,4 +710,46 @@ int DataCheck::RunAndLog() {
     if (!result.skipped.empty()) engine::Debug::LogWarning("datacheck: " + result.skipped);
     for (const std::string& line : result.findings) engine::Debug::LogError("datacheck: " + line);
     return static_cast<int>(result.findings.size());
+}
+
+std::vector<std::string> DataCheck::CheckScenes(const std::filesystem::path& dataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dataFolder / "scenes";
+    std::vector<fs::path> files;
+    std::error_code ec;
+    // No scene folder, no scenes to read.
+    if (!fs::exists(folder, ec)) return {};
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::vector<std::string> findings;
+    if (ec) {
+        findings.push_back(folder.string() + ": " + ec.message());
+        return findings;
+    }
+    std::sort(files.begin(), files.end());
+
+    // What a load reports goes to the log as errors; it is taken from there.
+    const bool echo = engine::Debug::echo();
+    engine::Debug::SetEcho(false);
+    const int listener =
+        engine::Debug::AddListener([&findings](engine::LogType type, const std::string& line) {
+            if (type == engine::LogType::Error) findings.push_back(line);
+        });
+    {
+        engine::Runtime runtime;
+        engine::SceneManager::SetSceneFolder(folder);
+        for (const fs::path& file : files) {
+            engine::SceneReader reader;
+            std::string error;
+            if (!reader.Open(file, file.stem().string(), error)) {
+                findings.push_back(error);
+                continue;
+            }
+            reader.Build(0);
+        }
+    }
+    engine::Debug::RemoveListener(listener);
+    engine::Debug::SetEcho(echo);
+    return findings;
 }

@@ -30,6 +30,15 @@ class DataCheck {
     static Result RunWithAssets(const std::filesystem::path& dataFolder,
                                 const std::filesystem::path& assetsFolder);
 
+    // Reads every scene file of the data folder's scenes/ as a load would,
+    // without starting it, and returns what the reading reports: unknown
+    // component types, fields of the wrong type, references that name
+    // nothing and required references left out. The component types must be
+    // registered, as the game does before its first scene; no engine
+    // runtime may exist (the check makes its own). A loading game reports
+    // the same itself, so the development start leaves this out.
+    static std::vector<std::string> CheckScenes(const std::filesystem::path& dataFolder);
+
     // The development start's check of the loader's data folder and the
     // game's assets folder: logs each finding as an error and returns how
     // many there were.

@@ -307,17 +307,22 @@ void DayManager::ReadFields(engine::ComponentReader& reader) {
     debugSpeedRate = reader.Float("debugSpeedRate", debugSpeedRate);
     startNeedlePosition = reader.Float("startNeedlePosition", startNeedlePosition);
     endNeedlePosition = reader.Float("endNeedlePosition", endNeedlePosition);
-    reader.Object("timeNeedle", [this](engine::GameObject* o) { timeNeedle = o; });
-    reader.Object("nowTimeImage", [this](engine::GameObject* o) { nowTimeImage = o; });
-    reader.Object("returnHomeImage", [this](engine::GameObject* o) { returnHomeImage = o; });
-    reader.Object("secNeedle", [this](engine::GameObject* o) { secNeedle = o; });
-    reader.Object("nightCanvas", [this](engine::GameObject* o) { nightCanvas = o; });
-    reader.Object("informationCanvasObj",
+    reader.Object("timeNeedle", engine::Need::Optional,
+                  [this](engine::GameObject* o) { timeNeedle = o; });
+    reader.Object("nowTimeImage", engine::Need::Optional,
+                  [this](engine::GameObject* o) { nowTimeImage = o; });
+    reader.Object("returnHomeImage", engine::Need::Optional,
+                  [this](engine::GameObject* o) { returnHomeImage = o; });
+    reader.Object("secNeedle", engine::Need::Optional,
+                  [this](engine::GameObject* o) { secNeedle = o; });
+    reader.Object("nightCanvas", engine::Need::Optional,
+                  [this](engine::GameObject* o) { nightCanvas = o; });
+    reader.Object("informationCanvasObj", engine::Need::Optional,
                   [this](engine::GameObject* o) { informationCanvasObj = o; });
-    reader.Object("tutorialManagerObj", [this](engine::GameObject* o) { tutorialManagerObj = o; });
-    reader.Object("dayText", [this](engine::GameObject* o) {
-        dayText = o ? o->GetComponent<engine::Text>() : nullptr;
-    });
+    reader.Object("tutorialManagerObj", engine::Need::Optional,
+                  [this](engine::GameObject* o) { tutorialManagerObj = o; });
+    reader.ComponentOf<engine::Text>("dayText", engine::Need::Optional,
+                                     [this](engine::Text* label) { dayText = label; });
     const std::vector<std::string> faces = reader.Strings("targetImage");
     for (size_t i = 0; i < 2 && i < faces.size(); ++i) targetImage[i] = faces[i];
 }

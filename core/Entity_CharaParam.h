@@ -2,14 +2,12 @@
 // Characters: one row per character; the row index is the character id. Named
 // characters come first, then the passer-by rows.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_CharaParam {
+class Entity_CharaParam : public TsvEntity<Entity_CharaParam> {
   public:
     struct Param {
         std::string NAME;
@@ -21,14 +19,13 @@ class Entity_CharaParam {
         bool IS_MOB = false;
     };
 
+    // tables/CharaParam.tsv
     static constexpr const char* kTableName = "CharaParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_CharaParam FromTable(const TsvTable& table);
-    // Reads tables/CharaParam.tsv of the data folder.
-    static Entity_CharaParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("NAME", &Param::NAME), Column("CREATE_POINT", &Param::CREATE_POINT),
+                Column("WEIGHT", &Param::WEIGHT), Column("DROP_COIN_NUM", &Param::DROP_COIN_NUM),
+                Column("DROP_COMMENT_KEY", &Param::DROP_COMMENT_KEY),
+                Column("IS_LOCK", &Param::IS_LOCK), Column("IS_MOB", &Param::IS_MOB));
 
     std::vector<Param> list;
 };

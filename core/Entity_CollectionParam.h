@@ -1,14 +1,12 @@
 #pragma once
 // Collection entries: one row per entry; the row index is the collection id.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_CollectionParam {
+class Entity_CollectionParam : public TsvEntity<Entity_CollectionParam> {
   public:
     struct Param {
         std::string TYPE;
@@ -17,14 +15,11 @@ class Entity_CollectionParam {
         std::string COMMENT;
     };
 
+    // tables/CollectionParam.tsv
     static constexpr const char* kTableName = "CollectionParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_CollectionParam FromTable(const TsvTable& table);
-    // Reads tables/CollectionParam.tsv of the data folder.
-    static Entity_CollectionParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("TYPE", &Param::TYPE), Column("SUBTYPE", &Param::SUBTYPE),
+                Column("RARITY", &Param::RARITY), Column("COMMENT", &Param::COMMENT));
 
     std::vector<Param> list;
 };

@@ -1,14 +1,12 @@
 #pragma once
 // Tuning constants: name, value and a designer's note.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_ConstantParam {
+class Entity_ConstantParam : public TsvEntity<Entity_ConstantParam> {
   public:
     struct Param {
         std::string name;
@@ -16,14 +14,11 @@ class Entity_ConstantParam {
         std::string comment;
     };
 
+    // tables/ConstantParam.tsv
     static constexpr const char* kTableName = "ConstantParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_ConstantParam FromTable(const TsvTable& table);
-    // Reads tables/ConstantParam.tsv of the data folder.
-    static Entity_ConstantParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("name", &Param::name), Column("value", &Param::value),
+                Column("comment", &Param::comment));
 
     std::vector<Param> list;
 };

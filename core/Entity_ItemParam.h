@@ -1,14 +1,12 @@
 #pragma once
 // Items: one row per item; the row index is the item id.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_ItemParam {
+class Entity_ItemParam : public TsvEntity<Entity_ItemParam> {
   public:
     struct Param {
         std::string TYPE;
@@ -23,14 +21,14 @@ class Entity_ItemParam {
         std::string COMMENT;
     };
 
+    // tables/ItemParam.tsv
     static constexpr const char* kTableName = "ItemParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_ItemParam FromTable(const TsvTable& table);
-    // Reads tables/ItemParam.tsv of the data folder.
-    static Entity_ItemParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("TYPE", &Param::TYPE), Column("INSHOP", &Param::INSHOP),
+                Column("USENUM", &Param::USENUM), Column("PRICE", &Param::PRICE),
+                Column("CATEGORY", &Param::CATEGORY), Column("TIME", &Param::TIME),
+                Column("EVENT", &Param::EVENT), Column("SPECIAL", &Param::SPECIAL),
+                Column("ADD_WEIGHT", &Param::ADD_WEIGHT), Column("COMMENT", &Param::COMMENT));
 
     std::vector<Param> list;
 };

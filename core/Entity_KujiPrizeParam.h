@@ -1,14 +1,12 @@
 #pragma once
 // Lottery prizes: each row is one choice within a prize rank.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_KujiPrizeParam {
+class Entity_KujiPrizeParam : public TsvEntity<Entity_KujiPrizeParam> {
   public:
     struct Param {
         int PRIZE_ID = 0;
@@ -16,14 +14,11 @@ class Entity_KujiPrizeParam {
         int ITEM_NUM = 0;
     };
 
+    // tables/KujiPrizeParam.tsv
     static constexpr const char* kTableName = "KujiPrizeParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_KujiPrizeParam FromTable(const TsvTable& table);
-    // Reads tables/KujiPrizeParam.tsv of the data folder.
-    static Entity_KujiPrizeParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("PRIZE_ID", &Param::PRIZE_ID), Column("ITEM_ID", &Param::ITEM_ID),
+                Column("ITEM_NUM", &Param::ITEM_NUM));
 
     std::vector<Param> list;
 };

@@ -4,16 +4,13 @@
 // sheet 0 names the languages at the even positions of its Language array; the
 // odd positions are notes. The ID of a row is absent when its line is empty.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
-struct TsvSheet;
+#include "core/TsvEntity.h"
 
-class Entity_LocalizeText {
+class Entity_LocalizeText : public TsvSheetEntity<Entity_LocalizeText> {
   public:
     struct Param {
         std::optional<std::string> ID;
@@ -24,12 +21,15 @@ class Entity_LocalizeText {
         std::vector<Param> list;
     };
 
+    static constexpr const char* kTableName = "texts";
+    static constexpr const char* kFolder = "texts";
+    // The sheet numbers only order the sheets; gaps let each writer own a range.
+    static constexpr bool kAllowGaps = true;
+
     // Row 0 of a sheet, read from its header line.
     static Param FromHeader(const TsvTable& table);
+    // The language cells run to the end of the line, however many there are.
     static Param FromRow(const TsvRow& row);
-    static Entity_LocalizeText FromSheets(const std::vector<TsvSheet>& sheets);
-    // Reads the sheet folder texts/ of the data folder.
-    static Entity_LocalizeText Load(const std::filesystem::path& dataFolder);
 
     std::vector<Sheet> sheets;
 };

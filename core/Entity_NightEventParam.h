@@ -2,14 +2,12 @@
 // Night events. The game only counts the rows (one flag per row); the columns
 // are still read so that a broken cell is found.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_NightEventParam {
+class Entity_NightEventParam : public TsvEntity<Entity_NightEventParam> {
   public:
     struct Param {
         std::string PLACE;
@@ -21,14 +19,14 @@ class Entity_NightEventParam {
         int COLLECTION = 0;
     };
 
+    // tables/NightEventParam.tsv
     static constexpr const char* kTableName = "NightEventParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_NightEventParam FromTable(const TsvTable& table);
-    // Reads tables/NightEventParam.tsv of the data folder.
-    static Entity_NightEventParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("PLACE", &Param::PLACE), Column("IMAGE_ID", &Param::IMAGE_ID),
+                Column("NOON_NEED_EVENT_ID", &Param::NOON_NEED_EVENT_ID),
+                Column("NIGHT_NEED_EVENT_ID", &Param::NIGHT_NEED_EVENT_ID),
+                Column("DAY_START", &Param::DAY_START), Column("DAY_END", &Param::DAY_END),
+                Column("COLLECTION", &Param::COLLECTION));
 
     std::vector<Param> list;
 };

@@ -1,14 +1,12 @@
 #pragma once
 // Outing events: one row per event; the row index is the event id.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_OdekakeEventParam {
+class Entity_OdekakeEventParam : public TsvEntity<Entity_OdekakeEventParam> {
   public:
     struct Param {
         std::string PLACE;
@@ -27,14 +25,18 @@ class Entity_OdekakeEventParam {
         std::string COMMENT;
     };
 
+    // tables/OdekakeEventParam.tsv
     static constexpr const char* kTableName = "OdekakeEventParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_OdekakeEventParam FromTable(const TsvTable& table);
-    // Reads tables/OdekakeEventParam.tsv of the data folder.
-    static Entity_OdekakeEventParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("PLACE", &Param::PLACE), Column("IMAGE_ID", &Param::IMAGE_ID),
+                Column("REPEAT", &Param::REPEAT), Column("NEED_EVENT_ID", &Param::NEED_EVENT_ID),
+                Column("NEED_STORY_EVENT_CHAR", &Param::NEED_STORY_EVENT_CHAR),
+                Column("NEED_STORY_EVENT_ID", &Param::NEED_STORY_EVENT_ID),
+                Column("NEEDITEM", &Param::NEEDITEM), Column("WEIGHT", &Param::WEIGHT),
+                Column("COLLECTION", &Param::COLLECTION), Column("ADD_PLACE", &Param::ADD_PLACE),
+                Column("NUM_OF_EVENT_EXECUTE", &Param::NUM_OF_EVENT_EXECUTE),
+                Column("EXEC_STORY_CHAR", &Param::EXEC_STORY_CHAR),
+                Column("EXEC_STORY_ID", &Param::EXEC_STORY_ID), Column("COMMENT", &Param::COMMENT));
 
     std::vector<Param> list;
 };

@@ -1,14 +1,12 @@
 #pragma once
 // Places: one row per place; the row index is the place id.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_PlaceParam {
+class Entity_PlaceParam : public TsvEntity<Entity_PlaceParam> {
   public:
     struct Param {
         std::string PLACE;
@@ -21,14 +19,13 @@ class Entity_PlaceParam {
         bool IS_HOME = false;
     };
 
+    // tables/PlaceParam.tsv
     static constexpr const char* kTableName = "PlaceParam";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_PlaceParam FromTable(const TsvTable& table);
-    // Reads tables/PlaceParam.tsv of the data folder.
-    static Entity_PlaceParam Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("PLACE", &Param::PLACE), Column("WEIGHT", &Param::WEIGHT),
+                Column("CATEGORY", &Param::CATEGORY), Column("TIME", &Param::TIME),
+                Column("VISITABLE", &Param::VISITABLE), Column("CROWN", &Param::CROWN),
+                Column("LOTTERY", &Param::LOTTERY), Column("IS_HOME", &Param::IS_HOME));
 
     std::vector<Param> list;
 };

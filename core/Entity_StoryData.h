@@ -2,14 +2,12 @@
 // Conversation lines, one sheet per named character (sheet index = character
 // id). A conversation is a run of consecutive rows with the same STORYID.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-struct TsvSheet;
+#include "core/TsvEntity.h"
 
-class Entity_StoryData {
+class Entity_StoryData : public TsvSheetEntity<Entity_StoryData> {
   public:
     struct Param {
         int STORYID = 0;
@@ -23,13 +21,11 @@ class Entity_StoryData {
     };
 
     static constexpr const char* kTableName = "StoryData";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_StoryData FromSheets(const std::vector<TsvSheet>& sheets);
-    // Reads the sheet folder tables/StoryData/ of the data folder.
-    static Entity_StoryData Load(const std::filesystem::path& dataFolder);
-
-    const Sheet& At(int sheet) const;
+    static constexpr const char* kFolder = "tables/StoryData";
+    static constexpr bool kAllowGaps = false;
+    static constexpr auto kColumns =
+        Columns(Column("STORYID", &Param::STORYID), Column("FACE", &Param::FACE),
+                Column("TALKER", &Param::TALKER), Column("MESSAGE", &Param::MESSAGE));
 
     std::vector<Sheet> sheets;
 };

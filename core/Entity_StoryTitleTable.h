@@ -1,28 +1,22 @@
 #pragma once
 // Conversation titles: which conversation (id) of which character (name).
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-class TsvRow;
-class TsvTable;
+#include "core/TsvEntity.h"
 
-class Entity_StoryTitleTable {
+class Entity_StoryTitleTable : public TsvEntity<Entity_StoryTitleTable> {
   public:
     struct Param {
         int id = 0;
         std::string name;
     };
 
+    // tables/StoryTitleTable.tsv
     static constexpr const char* kTableName = "StoryTitleTable";
-
-    static Param FromRow(const TsvRow& row);
-    static Entity_StoryTitleTable FromTable(const TsvTable& table);
-    // Reads tables/StoryTitleTable.tsv of the data folder.
-    static Entity_StoryTitleTable Load(const std::filesystem::path& dataFolder);
-
-    const Param& At(int row) const;
+    static constexpr auto kColumns =
+        Columns(Column("id", &Param::id), Column("name", &Param::name));
 
     std::vector<Param> list;
 };

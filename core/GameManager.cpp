@@ -298,15 +298,19 @@ void GameManager::cancelLocalNotification() {
 
 void GameManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
-    reader.Object("backTitle", [this](engine::GameObject* window) { backTitle = window; });
-    reader.Objects("execManagerScript", [this](std::vector<engine::GameObject*> objects) {
-        execManagerScript.clear();
-        for (engine::GameObject* object : objects) {
-            ExecManager* executor = object ? object->GetComponent<ExecManager>() : nullptr;
-            if (object && !executor) {
-                engine::Debug::LogError("GameManager: " + object->name() + " holds no ExecManager");
-            }
-            if (executor) execManagerScript.emplace_back(executor);
-        }
-    });
+    reader.Object("backTitle", engine::Need::Required,
+                  [this](engine::GameObject* window) { backTitle = window; });
+    reader.Objects("execManagerScript", engine::Need::Optional,
+                   [this](std::vector<engine::GameObject*> objects) {
+                       execManagerScript.clear();
+                       for (engine::GameObject* object : objects) {
+                           ExecManager* executor =
+                               object ? object->GetComponent<ExecManager>() : nullptr;
+                           if (object && !executor) {
+                               engine::Debug::LogError("GameManager: " + object->name() +
+                                                       " holds no ExecManager");
+                           }
+                           if (executor) execManagerScript.emplace_back(executor);
+                       }
+                   });
 }

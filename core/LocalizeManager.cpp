@@ -9,10 +9,10 @@
 
 std::string LocalizeManager::GetString(const std::string& key) {
     Init();
-    if (currentLanguageIndex < 0) {
+    if (currentLanguageIndex_ < 0) {
         throw DataError("the texts have no language \"" + setting.currentLanguage + "\"");
     }
-    const Dictionary& texts = dictionaries[currentLanguageIndex];
+    const Dictionary& texts = dictionaries_[currentLanguageIndex_];
     auto it = texts.find(key);
     if (it == texts.end()) {
         if (engine::Debug::isDebugBuild()) {
@@ -25,20 +25,20 @@ std::string LocalizeManager::GetString(const std::string& key) {
 
 bool LocalizeManager::IsContain(const std::string& key) {
     Init();
-    return currentLanguageIndex >= 0 && dictionaries[currentLanguageIndex].contains(key);
+    return currentLanguageIndex_ >= 0 && dictionaries_[currentLanguageIndex_].contains(key);
 }
 
 void LocalizeManager::SetTable(std::shared_ptr<const Entity_LocalizeText> table) {
-    localizeText = std::move(table);
-    dictionaries.clear();
-    currentLanguageIndex = -1;
-    isInitialized = false;
+    localizeText_ = std::move(table);
+    dictionaries_.clear();
+    currentLanguageIndex_ = -1;
+    isInitialized_ = false;
 }
 
 void LocalizeManager::Init() {
-    if (isInitialized) return;
-    if (!localizeText) localizeText = TableLoader::Get<Entity_LocalizeText>();
-    const auto& sheets = localizeText->sheets;
+    if (isInitialized_) return;
+    if (!localizeText_) localizeText_ = TableLoader::Get<Entity_LocalizeText>();
+    const auto& sheets = localizeText_->sheets;
 
     // Languages sit at the even positions of the first sheet's header row.
     std::vector<std::string> header;
@@ -66,9 +66,9 @@ void LocalizeManager::Init() {
         }
     }
 
-    dictionaries = std::move(built);
-    currentLanguageIndex = matched;
-    isInitialized = true;
+    dictionaries_ = std::move(built);
+    currentLanguageIndex_ = matched;
+    isInitialized_ = true;
     if (matched < 0 && engine::Debug::isDebugBuild()) {
         engine::Debug::LogError(
             "currentLanguageに指定されている言語がlocalizeTextに存在しません！");

@@ -37,8 +37,8 @@ class LocalizeManager : public engine::Cloneable<LocalizeManager, UniqueObject<L
   private:
     using Dictionary = std::unordered_map<std::string, std::string>;
 
-    std::shared_ptr<const Entity_LocalizeText> localizeText;
-    std::vector<Dictionary> dictionaries;  // one per language
-    int currentLanguageIndex = -1;         // -1: the texts lack the language
-    bool isInitialized = false;
+    std::shared_ptr<const Entity_LocalizeText> localizeText_;
+    std::vector<Dictionary> dictionaries_;  // one per language
+    int currentLanguageIndex_ = -1;         // -1: the texts lack the language
+    bool isInitialized_ = false;
 };

@@ -69,7 +69,7 @@ void SpriteManager::OnAwake() {
 }
 
 void SpriteManager::LoadAnimationTable() {
-    isLoaded = true;  // one attempt: a broken table is reported once
+    isLoaded_ = true;  // one attempt: a broken table is reported once
     animDataList = ParseAnimationTable(
         TsvTable::Load(TableLoader::DataFolder() / "tables" / (animFileName + ".tsv")));
     atlasManager* atlas = atlasManager::FindInstance();
@@ -81,7 +81,7 @@ void SpriteManager::LoadAnimationTable() {
 }
 
 int SpriteManager::GetAnimDataIndex(const std::string& name) {
-    if (!isLoaded) LoadAnimationTable();
+    if (!isLoaded_) LoadAnimationTable();
     for (size_t i = 0; i < animDataList.size(); ++i) {
         if (animDataList[i].fileName == name) return static_cast<int>(i);
     }

@@ -61,5 +61,5 @@ class SpriteManager : public engine::Cloneable<SpriteManager, UniqueObject<Sprit
   private:
     const animData& DataOf(const AnimationLocalData& data) const;
 
-    bool isLoaded = false;
+    bool isLoaded_ = false;
 };

@@ -14,8 +14,13 @@ bool Button::IsInteractable() const {
     return interactable_ && gameObject() && CanvasGroup::AllowsInteraction(*gameObject());
 }
 
-Graphic* Button::targetGraphic() const {
+Graphic* Button::targetGraphic() {
     if (Graphic* g = targetGraphic_.get()) return g;
+    return GetComponent<Graphic>();
+}
+
+const Graphic* Button::targetGraphic() const {
+    if (const Graphic* g = targetGraphic_.get()) return g;
     return GetComponent<Graphic>();
 }
 
@@ -54,8 +59,9 @@ void Button::ReadFields(ComponentReader& reader) {
     normalColor_ = reader.ColorValue("normalColor", normalColor_);
     pressedColor_ = reader.ColorValue("pressedColor", pressedColor_);
     disabledColor_ = reader.ColorValue("disabledColor", disabledColor_);
-    reader.Object("targetGraphic",
-                  [this](GameObject* go) { targetGraphic_ = go->GetComponent<Graphic>(); });
+    // Without one, the button tints its own graphic.
+    reader.ComponentOf<Graphic>("targetGraphic", Need::Optional,
+                                [this](Graphic* graphic) { targetGraphic_ = graphic; });
     reader.Calls("onClick", onClick_);
 }
 

@@ -28,7 +28,8 @@ class Button : public Cloneable<Button>,
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
 
-    Graphic* targetGraphic() const;
+    Graphic* targetGraphic();
+    const Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
     Color normalColor() const { return normalColor_; }
     void SetNormalColor(Color c) { normalColor_ = c; }

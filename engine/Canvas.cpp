@@ -17,8 +17,8 @@ void Canvas::ReadFields(ComponentReader& reader) {
         renderMode_ = RenderMode::ScreenSpaceCamera;
     else if (!mode.empty())
         reader.Error("unknown renderMode \"" + mode + "\"");
-    reader.Object("worldCamera",
-                  [this](GameObject* go) { worldCamera_ = go->GetComponent<Camera>(); });
+    reader.ComponentOf<Camera>("worldCamera", Need::Optional,
+                               [this](Camera* camera) { worldCamera_ = camera; });
 }
 
 void Canvas::OnCloned(const CloneMap& map) {

@@ -1,5 +1,7 @@
 #include "engine/Component.h"
 
+#include <utility>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
@@ -15,8 +17,12 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const {
+Transform* Component::transform() {
     return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
+const Transform* Component::transform() const {
+    return gameObject_ ? std::as_const(*gameObject_).transform() : nullptr;
 }
 
 void Component::SetEnabled(bool on) {

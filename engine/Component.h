@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Object.h"
 
@@ -35,15 +36,20 @@ class Component : public Object {
     Component(const Component& other);
     ~Component() override;
 
-    GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // A const component hands out its object and transform as const.
+    GameObject* gameObject() { return gameObject_; }
+    const GameObject* gameObject() const { return gameObject_; }
+    Transform* transform();
+    const Transform* transform() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent();
+    template <class T>
+    const T* GetComponent() const;
 
     // The registered type name (as in scene files), or the C++ name.
     std::string TypeName() const;
@@ -94,6 +100,11 @@ inline bool engine::Component::isActiveAndEnabled() const {
 }
 
 template <class T>
-T* engine::Component::GetComponent() const {
+T* engine::Component::GetComponent() {
     return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+const T* engine::Component::GetComponent() const {
+    return gameObject_ ? std::as_const(*gameObject_).GetComponent<T>() : nullptr;
 }

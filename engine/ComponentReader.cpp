@@ -222,14 +222,39 @@ const nlohmann::json& ComponentReader::Raw(const std::string& key) const {
     return v ? *v : NullJson();
 }
 
-void ComponentReader::Object(const std::string& key, std::function<void(GameObject*)> link) {
+void ComponentReader::ReportMissing(const std::string& key, Need need) const {
+    if (need == Need::Required) Error("field \"" + key + "\" is required");
+}
+
+void ComponentReader::Object(const std::string& key, Need need,
+                             std::function<void(GameObject*)> link) {
+    ObjectWith(key, need, "", [link = std::move(link)](GameObject* object) {
+        link(object);
+        return true;
+    });
+}
+
+void ComponentReader::ObjectWith(const std::string& key, Need need, const std::string& wanted,
+                                 std::function<bool(GameObject*)> link) {
     const nlohmann::json* v = Field(key);
-    if (!v || v->is_null()) return;
+    if (!v || v->is_null() || (v->is_string() && v->get<std::string>().empty())) {
+        ReportMissing(key, need);
+        return;
+    }
     if (!v->is_string()) {
         WrongType(key, "an object path");
         return;
     }
-    ObjectAt(v->get<std::string>(), "field \"" + key + "\"", std::move(link));
+    const std::string path = v->get<std::string>();
+    const std::string where = object_.path() + " [" + type_ + "]";
+    ObjectAt(path, "field \"" + key + "\"",
+             [this_scene = &scene_, path, key, wanted, where,
+              link = std::move(link)](GameObject* target) {
+                 if (!link(target)) {
+                     this_scene->Report(where,
+                                        "field \"" + key + "\": \"" + path + "\" has no " + wanted);
+                 }
+             });
 }
 
 void ComponentReader::ObjectAt(const std::string& path, const std::string& what,
@@ -245,10 +270,15 @@ void ComponentReader::ObjectAt(const std::string& path, const std::string& what,
     });
 }
 
-void ComponentReader::Objects(const std::string& key,
+void ComponentReader::Objects(const std::string& key, Need need,
                               std::function<void(std::vector<GameObject*>)> link) {
     std::vector<std::string> paths = Strings(key);
-    if (paths.empty()) return;
+    if (paths.empty()) {
+        // A list of the wrong type is reported already.
+        const nlohmann::json* v = Field(key);
+        if (!v || v->is_null() || v->is_array()) ReportMissing(key, need);
+        return;
+    }
     GameObject* from = &object_;
     std::string where = object_.path() + " [" + type_ + "]";
     scene_.Defer([this_scene = &scene_, from, paths, key, where, link = std::move(link)] {
@@ -264,9 +294,14 @@ void ComponentReader::Objects(const std::string& key,
     });
 }
 
-void ComponentReader::Prefab(const std::string& key, std::function<void(const GameObject*)> link) {
+void ComponentReader::Prefab(const std::string& key, Need need,
+                             std::function<void(const GameObject*)> link) {
     std::string name = String(key, "");
-    if (name.empty()) return;
+    if (name.empty()) {
+        const nlohmann::json* v = Field(key);
+        if (!v || v->is_null() || v->is_string()) ReportMissing(key, need);
+        return;
+    }
     std::string where = object_.path() + " [" + type_ + "]";
     scene_.Defer([this_scene = &scene_, name, key, where, link = std::move(link)] {
         if (const GameObject* prefab = this_scene->FindPrefab(name)) {

@@ -85,9 +85,13 @@ bool ComponentRegistry::IsKnown(const std::string& name) {
 }
 
 std::string ComponentRegistry::NameOf(const Component& component) {
+    return NameOfType(typeid(component));
+}
+
+std::string ComponentRegistry::NameOfType(std::type_index type) {
     Registry& r = registry();
-    auto it = r.names.find(typeid(component));
-    return it != r.names.end() ? it->second : Demangle(typeid(component).name());
+    auto it = r.names.find(type);
+    return it != r.names.end() ? it->second : Demangle(type.name());
 }
 
 }  // namespace engine

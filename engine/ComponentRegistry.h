@@ -28,6 +28,7 @@ class ComponentRegistry {
     static bool IsKnown(const std::string& name);
     // The registered name of a component's type, or its C++ name.
     static std::string NameOf(const Component& component);
+    static std::string NameOfType(std::type_index type);
 };
 
 }  // namespace engine

@@ -76,6 +76,10 @@ bool Debug::isDebugBuild() {
 void Debug::SetDebugBuild(bool on) {
     state().debugBuild = on;
 }
+bool Debug::echo() {
+    return state().echo;
+}
+
 void Debug::SetEcho(bool on) {
     state().echo = on;
 }

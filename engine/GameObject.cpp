@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Lifecycle.h"
 #include "engine/Runtime.h"
@@ -9,11 +11,12 @@
 namespace engine {
 namespace {
 
-bool VisitTree(GameObject& object, bool includeInactive,
-               const std::function<bool(GameObject&)>& visit) {
+// Object is GameObject or const GameObject.
+template <class Object>
+bool VisitTree(Object& object, bool includeInactive, const std::function<bool(Object&)>& visit) {
     if (!includeInactive && !object.activeInHierarchy()) return true;
     if (!visit(object)) return false;
-    Transform* t = object.transform();
+    auto* t = object.transform();
     for (int i = 0; i < t->childCount(); ++i) {
         if (!VisitTree(*t->GetChild(i)->gameObject(), includeInactive, visit)) return false;
     }
@@ -55,10 +58,14 @@ void GameObject::SetActive(bool on) {
     if (Transform* parent = transform_.parent()) parent->NotifyChildrenChanged();
 }
 
-Scene* GameObject::scene() const {
+const Scene* GameObject::scene() const {
     const GameObject* top = this;
     while (top->transform_.rawParent()) top = top->transform_.rawParent()->gameObject();
     return top->ownerScene_;
+}
+
+Scene* GameObject::scene() {
+    return const_cast<Scene*>(std::as_const(*this).scene());
 }
 
 std::string GameObject::path() const {
@@ -126,6 +133,11 @@ void GameObject::ForEachObject(bool includeInactive,
 
 void GameObject::ForEachInTree(bool includeInactive,
                                const std::function<bool(GameObject&)>& visit) {
+    VisitTree(*this, includeInactive, visit);
+}
+
+void GameObject::ForEachInTree(bool includeInactive,
+                               const std::function<bool(const GameObject&)>& visit) const {
     VisitTree(*this, includeInactive, visit);
 }
 

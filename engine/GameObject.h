@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -43,7 +44,8 @@ class GameObject final : public Object {
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
     // The loaded (or loading) scene this object is in; null for templates.
-    Scene* scene() const;
+    Scene* scene();
+    const Scene* scene() const;
     // "Top/Child/Leaf", for messages and state dumps.
     std::string path() const;
 
@@ -57,18 +59,29 @@ class GameObject final : public Object {
     Component* AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // A const object hands out its components as const.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent();
     template <class T>
-    std::vector<T*> GetComponents() const;
+    const T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents();
+    template <class T>
+    std::vector<const T*> GetComponents() const;
     // Searches this object and then its descendants, depth first.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false);
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    const T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false);
+    template <class T>
+    std::vector<const T*> GetComponentsInChildren(bool includeInactive = false) const;
     // Searches this object and then its ancestors.
     template <class T>
-    T* GetComponentInParent() const;
+    T* GetComponentInParent();
+    template <class T>
+    const T* GetComponentInParent() const;
 
     // Finding across all loaded scenes. A plain name matches any active
     // object; a name with '/' is a path from a top-level object
@@ -85,6 +98,8 @@ class GameObject final : public Object {
     static void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit);
     // Visits this object and its descendants in tree order.
     void ForEachInTree(bool includeInactive, const std::function<bool(GameObject&)>& visit);
+    void ForEachInTree(bool includeInactive,
+                       const std::function<bool(const GameObject&)>& visit) const;
 
   private:
     friend class Transform;
@@ -103,15 +118,20 @@ class GameObject final : public Object {
 };
 
 template <class T>
-T* GameObject::GetComponent() const {
+const T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<const T*>(c.get())) return t;
     }
     return nullptr;
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+T* GameObject::GetComponent() {
+    return const_cast<T*>(std::as_const(*this).GetComponent<T>());
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() {
     std::vector<T*> found;
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
@@ -120,9 +140,18 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+std::vector<const T*> GameObject::GetComponents() const {
+    std::vector<const T*> found;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<const T*>(c.get())) found.push_back(t);
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) {
     T* found = nullptr;
-    const_cast<GameObject*>(this)->ForEachInTree(includeInactive, [&](GameObject& go) {
+    ForEachInTree(includeInactive, [&](GameObject& go) {
         found = go.GetComponent<T>();
         return found == nullptr;
     });
@@ -130,9 +159,19 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+const T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    const T* found = nullptr;
+    ForEachInTree(includeInactive, [&](const GameObject& go) {
+        found = go.GetComponent<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
     std::vector<T*> found;
-    const_cast<GameObject*>(this)->ForEachInTree(includeInactive, [&](GameObject& go) {
+    ForEachInTree(includeInactive, [&](GameObject& go) {
         for (const auto& c : go.components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         }
@@ -142,9 +181,27 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 }
 
 template <class T>
-T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
+std::vector<const T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<const T*> found;
+    ForEachInTree(includeInactive, [&](const GameObject& go) {
+        for (const T* t : go.GetComponents<T>()) found.push_back(t);
+        return true;
+    });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() {
+    for (Transform* t = &transform_; t; t = t->parent()) {
         if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+const T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+        if (const T* c = t->gameObject()->GetComponent<T>()) return c;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
 
@@ -28,12 +30,16 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
-GameObject* Scene::FindRoot(std::string_view name) const {
+const GameObject* Scene::FindRoot(std::string_view name) const {
     if (!holder_) return nullptr;
     for (const auto& child : holder_->transform_.children_) {
         if (child->name() == name) return child.get();
     }
     return nullptr;
+}
+
+GameObject* Scene::FindRoot(std::string_view name) {
+    return const_cast<GameObject*>(std::as_const(*this).FindRoot(name));
 }
 
 const GameObject* Scene::FindPrefab(std::string_view name) const {

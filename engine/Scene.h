@@ -27,7 +27,8 @@ class Scene {
     bool isLoaded() const;
     int rootCount() const;
     std::vector<GameObject*> GetRootGameObjects() const;
-    GameObject* FindRoot(std::string_view name) const;
+    GameObject* FindRoot(std::string_view name);
+    const GameObject* FindRoot(std::string_view name) const;
 
     // Templates declared by the scene file, by name; null when absent.
     const GameObject* FindPrefab(std::string_view name) const;

@@ -40,8 +40,13 @@ float ClampAxis(float lo, float size, float viewLo, float viewHi, float delta, b
 
 }  // namespace
 
-Transform* ScrollRect::content() const {
+Transform* ScrollRect::content() {
     GameObject* go = content_.get();
+    return go ? go->transform() : nullptr;
+}
+
+const Transform* ScrollRect::content() const {
+    const GameObject* go = content_.get();
     return go ? go->transform() : nullptr;
 }
 
@@ -49,8 +54,13 @@ void ScrollRect::SetContent(Transform* t) {
     content_ = t ? t->gameObject() : nullptr;
 }
 
-Transform* ScrollRect::viewport() const {
+Transform* ScrollRect::viewport() {
     if (GameObject* go = viewport_.get()) return go->transform();
+    return transform();
+}
+
+const Transform* ScrollRect::viewport() const {
+    if (const GameObject* go = viewport_.get()) return go->transform();
     return transform();
 }
 
@@ -191,8 +201,9 @@ void ScrollRect::ReadFields(ComponentReader& reader) {
         movementType_ = MovementType::Clamped;
     else if (!movement.empty())
         reader.Error("unknown movementType \"" + movement + "\"");
-    reader.Object("content", [this](GameObject* go) { content_ = go; });
-    reader.Object("viewport", [this](GameObject* go) { viewport_ = go; });
+    reader.Object("content", Need::Optional, [this](GameObject* go) { content_ = go; });
+    // Without one, the scroll view is its own viewport.
+    reader.Object("viewport", Need::Optional, [this](GameObject* go) { viewport_ = go; });
 }
 
 void ScrollRect::OnCloned(const CloneMap& map) {

@@ -22,9 +22,11 @@ class ScrollRect : public Cloneable<ScrollRect>,
   public:
     enum class MovementType { Clamped, Unrestricted };
 
-    Transform* content() const;
+    Transform* content();
+    const Transform* content() const;
     void SetContent(Transform* content);
-    Transform* viewport() const;
+    Transform* viewport();
+    const Transform* viewport() const;
     void SetViewport(Transform* viewport);
     bool horizontal() const { return horizontal_; }
     void SetHorizontal(bool on) { horizontal_ = on; }

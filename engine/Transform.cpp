@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "engine/Debug.h"
@@ -81,7 +83,11 @@ bool Transform::ContainsWorldPoint(Vector2 world) const {
     return local && rect().Contains(*local);
 }
 
-Transform* Transform::parent() const {
+Transform* Transform::parent() {
+    return const_cast<Transform*>(std::as_const(*this).parent());
+}
+
+const Transform* Transform::parent() const {
     if (!parent_ || parent_->gameObject_->ownerScene_) return nullptr;
     return parent_;
 }
@@ -139,7 +145,11 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-Transform* Transform::GetChild(int index) const {
+Transform* Transform::GetChild(int index) {
+    return const_cast<Transform*>(std::as_const(*this).GetChild(index));
+}
+
+const Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         Debug::LogError("GetChild: " + gameObject_->path() + " has no child " +
                         std::to_string(index));
@@ -176,7 +186,11 @@ void Transform::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
 }
 
-Transform* Transform::Find(std::string_view path) const {
+Transform* Transform::Find(std::string_view path) {
+    return const_cast<Transform*>(std::as_const(*this).Find(path));
+}
+
+const Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
     bool stepped = false;
     while (!path.empty()) {
@@ -195,7 +209,7 @@ Transform* Transform::Find(std::string_view path) const {
         current = next;
         stepped = true;
     }
-    return stepped ? const_cast<Transform*>(current) : nullptr;
+    return stepped ? current : nullptr;
 }
 
 void Transform::Adopt(std::unique_ptr<GameObject> child, int index) {

@@ -25,7 +25,9 @@ class Transform {
     Transform& operator=(const Transform&) = delete;
     ~Transform();
 
-    GameObject* gameObject() const { return gameObject_; }
+    // A const transform hands out its object, parent and children as const.
+    GameObject* gameObject() { return gameObject_; }
+    const GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
@@ -54,7 +56,8 @@ class Transform {
     bool ContainsWorldPoint(Vector2 world) const;
 
     // The parent; null for a top-level object of a scene (and for templates).
-    Transform* parent() const;
+    Transform* parent();
+    const Transform* parent() const;
     // Moves this object under parent (null: the top of its scene, or the
     // active scene). With worldPositionStays its world position, rotation
     // and scale are kept; otherwise its local values are. A move that would
@@ -65,7 +68,8 @@ class Transform {
 
     int childCount() const { return static_cast<int>(children_.size()); }
     // Null (with an error) for an index out of range.
-    Transform* GetChild(int index) const;
+    Transform* GetChild(int index);
+    const Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -73,7 +77,8 @@ class Transform {
 
     // Finds a descendant by a path of names ("DocumentRoot/BUTTON_close"),
     // inactive ones included; null when any step is missing.
-    Transform* Find(std::string_view path) const;
+    Transform* Find(std::string_view path);
+    const Transform* Find(std::string_view path) const;
 
   private:
     friend class GameObject;

@@ -28,7 +28,7 @@ BagManager::BagManager() : bagItemList(BAGMAX), equipItemPlaceList(BAGMAX, kNone
 }
 
 void BagManager::SetPlaceTable(std::shared_ptr<const Entity_PlaceParam> table) {
-    placeParamList = std::move(table);
+    placeParamList_ = std::move(table);
 }
 
 void BagManager::RequireSlot(int slot) const {
@@ -84,8 +84,8 @@ int BagManager::GetEquipItemTimeSum(float remaining) const {
         engine::Debug::Log("一日の合計時間超えないようにするところ＝＝＝" + std::to_string(sum));
     }
     if (counted == 0) {
-        if (!placeParamList) placeParamList = TableLoader::Get<Entity_PlaceParam>();
-        return PlaceRules::TimeMin(*placeParamList);
+        if (!placeParamList_) placeParamList_ = TableLoader::Get<Entity_PlaceParam>();
+        return PlaceRules::TimeMin(*placeParamList_);
     }
     return sum;
 }

@@ -63,5 +63,5 @@ class BagManager : public engine::Cloneable<BagManager, UniqueObject<BagManager>
     void ReadSlots();
     void ReadEffects();
 
-    mutable std::shared_ptr<const Entity_PlaceParam> placeParamList;
+    mutable std::shared_ptr<const Entity_PlaceParam> placeParamList_;
 };

@@ -34,7 +34,7 @@ void ItemManager::SetTable(std::shared_ptr<const Entity_ItemParam> table) {
 }
 
 void ItemManager::SetPlaceTable(std::shared_ptr<const Entity_PlaceParam> table) {
-    placeParamList = std::move(table);
+    placeParamList_ = std::move(table);
 }
 
 const Entity_ItemParam& ItemManager::table() const {
@@ -206,8 +206,8 @@ void ItemManager::ConsumeItem(int id) {
 // ---- shop stock -------------------------------------------------------------
 
 bool ItemManager::IsFarPlace(const std::string& name) const {
-    if (!placeParamList) placeParamList = TableLoader::Get<Entity_PlaceParam>();
-    return PlaceRules::IsFar(*placeParamList, name);
+    if (!placeParamList_) placeParamList_ = TableLoader::Get<Entity_PlaceParam>();
+    return PlaceRules::IsFar(*placeParamList_, name);
 }
 
 bool ItemManager::FriendsAllUnlocked() const {

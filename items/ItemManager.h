@@ -105,5 +105,5 @@ class ItemManager : public engine::Cloneable<ItemManager, UniqueObject<ItemManag
     static std::string TwoDigits(int n);
 
     mutable std::shared_ptr<const Entity_ItemParam> itemParamList;
-    mutable std::shared_ptr<const Entity_PlaceParam> placeParamList;
+    mutable std::shared_ptr<const Entity_PlaceParam> placeParamList_;
 };

@@ -12,17 +12,8 @@
 #include "engine/Collider2D.h"
 #include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/Physics2D.h"
 #include "visitors/CharaComment.h"
 #include "visitors/CharacterManager.h"
-
-namespace {
-
-constexpr const char* kCommentRoot = "CharaCommentRoot";
-
-}  // namespace
 
 void Mago::Start() {
     SpriteAnimation* animation = GetComponent<SpriteAnimation>();
@@ -31,18 +22,12 @@ void Mago::Start() {
 }
 
 void Mago::Update() {
-    if (!engine::Input::GetMouseButtonDown(0)) return;
-    if (!CharacterManager::instance().IsTap() || !IsPressedOn()) return;
+    if (!tap_.Poll(GetComponent<engine::Collider2D>())) return;
+    if (!CharacterManager::instance().IsTap()) return;
     const int drawn = DrawTalk(DayManager::instance().GetDay());
     // A bubble still showing keeps the figure quiet; the draw happened anyway.
     if (commentData) return;
     Speak(LocalizeManager::instance().GetString(TalkKey(drawn)));
-}
-
-bool Mago::IsPressedOn() const {
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Raycast(engine::Input::pointerWorldPosition());
-    return hit && hit.collider->gameObject() == gameObject();
 }
 
 int Mago::DrawTalk(int today) const {
@@ -64,18 +49,8 @@ std::string Mago::TalkKey(int drawnIndex) {
 }
 
 void Mago::Speak(const std::string& line) {
-    engine::GameObject* root = engine::GameObject::Find(kCommentRoot);
-    if (!commentObj || !root) {
-        throw DataError(std::string("Mago: no bubble template or no ") + kCommentRoot);
-    }
-    engine::GameObject* bubble =
-        engine::Object::Instantiate(*commentObj, transform()->position(), root->transform());
-    commentData = bubble;
-    if (engine::Image* picture = bubble->GetComponent<engine::Image>()) {
-        picture->SetSprite(commentSprite);
-        picture->SetNativeSize();
-    }
-    if (CharaComment* comment = bubble->GetComponent<CharaComment>()) comment->SetText(line, true);
+    commentData =
+        CharaComment::Spawn(commentObj, transform()->position(), commentSprite, line, true, "Mago");
 }
 
 void Mago::ReadFields(engine::ComponentReader& reader) {
@@ -97,6 +72,7 @@ void Mago::ReadFields(engine::ComponentReader& reader) {
                          std::to_string(kTalkCount));
         }
     }
-    reader.Prefab("commentObj", [this](const engine::GameObject* bubble) { commentObj = bubble; });
+    reader.Prefab("commentObj", engine::Need::Required,
+                  [this](const engine::GameObject* bubble) { commentObj = bubble; });
     commentSprite = reader.String("commentSprite", commentSprite);
 }

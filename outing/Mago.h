@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CharaAnimationNames.h"
 #include "engine/Cloneable.h"
+#include "engine/PointerTap.h"
 #include "engine/Ref.h"
 
 class Mago : public engine::Cloneable<Mago> {
@@ -19,7 +21,7 @@ class Mago : public engine::Cloneable<Mago> {
     static constexpr int kTalkCount = 22;
     // The lines are CHARA_DROP_COMMENT43 to 64.
     static constexpr int kFirstTalkKey = 43;
-    static constexpr const char* kAnimation = "main02Character01";
+    static constexpr const char* kAnimation = CharaAnimationNames::kRow[0];
 
     // The drawn talk index for today: each record whose days hold today
     // weighs 1, and 1 more when it starts at day 0. -1 when none qualifies.
@@ -38,6 +40,7 @@ class Mago : public engine::Cloneable<Mago> {
     void Update() override;
 
   private:
-    bool IsPressedOn() const;
     void Speak(const std::string& line);
+
+    engine::PointerTap tap_{engine::PointerTap::Rule::Press};
 };

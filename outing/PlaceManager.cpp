@@ -14,13 +14,13 @@
 // ---- table ------------------------------------------------------------------
 
 void PlaceManager::SetTable(std::shared_ptr<const Entity_PlaceParam> table) {
-    placeParamList = std::move(table);
+    placeParamList_ = std::move(table);
     NewGameState();
 }
 
 const Entity_PlaceParam& PlaceManager::table() const {
-    if (!placeParamList) placeParamList = TableLoader::Get<Entity_PlaceParam>();
-    return *placeParamList;
+    if (!placeParamList_) placeParamList_ = TableLoader::Get<Entity_PlaceParam>();
+    return *placeParamList_;
 }
 
 bool PlaceManager::IsRow(int id) const {
@@ -38,11 +38,11 @@ void PlaceManager::NewGameState() {
     for (size_t row = 0; row < rows.size(); ++row) visitableList[row] = rows[row].VISITABLE;
     addPlaceList.clear();
     addPlaceListForMenu.clear();
-    stateReady = true;
+    stateReady_ = true;
 }
 
 void PlaceManager::EnsureState() {
-    if (!stateReady) NewGameState();
+    if (!stateReady_) NewGameState();
 }
 
 // ---- lookups ------------------------------------------------------------------

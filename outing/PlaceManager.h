@@ -74,6 +74,6 @@ class PlaceManager : public engine::Cloneable<PlaceManager, UniqueObject<PlaceMa
     void ReadArray(const char* key, std::vector<T>& into);
     void ReadList(const char* key, List<int>& into, bool allowDuplicates);
 
-    mutable std::shared_ptr<const Entity_PlaceParam> placeParamList;
-    bool stateReady = false;
+    mutable std::shared_ptr<const Entity_PlaceParam> placeParamList_;
+    bool stateReady_ = false;
 };

@@ -32,7 +32,7 @@ constexpr float kPulseOvershoot = 10.0f;
 }  // namespace
 
 void GlobalViewObserver::Awake() {
-    newMarkWatch = GameEvents::newMarkChanged.Subscribe([this] { ShowNewMark(); });
+    newMarkWatch_ = GameEvents::newMarkChanged.Subscribe([this] { ShowNewMark(); });
 }
 
 void GlobalViewObserver::Start() {
@@ -172,13 +172,14 @@ void GlobalViewObserver::ReadFields(engine::ComponentReader& reader) {
     const std::vector<std::string> faces = reader.Strings("normalImage");
     for (size_t i = 0; i < faces.size() && i < normalImage.size(); ++i) normalImage[i] = faces[i];
     pressedImage = reader.String("pressedImage", pressedImage);
-    reader.Objects("textList", [this](std::vector<engine::GameObject*> labels) {
-        for (size_t i = 0; i < labels.size() && i < textList.size(); ++i) {
-            textList[i] = labels[i] ? labels[i]->GetComponent<engine::Text>() : nullptr;
-        }
-    });
+    reader.Objects(
+        "textList", engine::Need::Optional, [this](std::vector<engine::GameObject*> labels) {
+            for (size_t i = 0; i < labels.size() && i < textList.size(); ++i) {
+                textList[i] = labels[i] ? labels[i]->GetComponent<engine::Text>() : nullptr;
+            }
+        });
     const auto mark = [&reader](const char* key, engine::Ref<engine::GameObject>& field) {
-        reader.Object(key, [&field](engine::GameObject* o) { field = o; });
+        reader.Object(key, engine::Need::Optional, [&field](engine::GameObject* o) { field = o; });
     };
     mark("collectionNew", collectionNew);
     mark("characterNew", characterNew);

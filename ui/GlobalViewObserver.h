@@ -66,5 +66,5 @@ class GlobalViewObserver : public engine::Cloneable<GlobalViewObserver> {
     void WatchNotice();
     void CloseNotice();
 
-    Signal::Subscription newMarkWatch;
+    Signal::Subscription newMarkWatch_;
 };

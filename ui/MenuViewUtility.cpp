@@ -21,7 +21,7 @@ void MenuViewUtility::OnEnable() {
     isTitle = engine::GameObject::Find("TitleManager") != nullptr;
     if (closeButtonOverride) BindCloseButton();
     // A copy of a shown window is not in the count yet.
-    counted = false;
+    counted_ = false;
     Count();
     if (enableOpenAnimation) PlayOpenAnimation();
 }
@@ -29,17 +29,17 @@ void MenuViewUtility::OnEnable() {
 // A window shown in the scene file may wake before the window count does; it
 // is counted on its first frame then.
 void MenuViewUtility::Count() {
-    if (counted) return;
+    if (counted_) return;
     MenuStatusManager* menus = MenuStatusManager::FindInstance();
     if (!menus) return;
     level = menus->GetNextLevel();
     menus->AddMenuOpenCount();
-    counted = true;
+    counted_ = true;
 }
 
 void MenuViewUtility::OnDisable() {
-    if (!counted) return;
-    counted = false;
+    if (!counted_) return;
+    counted_ = false;
     // The manager may already be gone while the scene is taken down.
     if (MenuStatusManager* menus = MenuStatusManager::FindInstance()) menus->DeleteMenuOpenCount();
 }
@@ -70,7 +70,7 @@ void MenuViewUtility::Update() {
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
     if (!isTitle && BackKeyHeld()) return;
     MenuStatusManager& menus = MenuStatusManager::instance();
-    if (!counted || !menus.IsTop(level) || !enableBackKey || !closeAction) return;
+    if (!counted_ || !menus.IsTop(level) || !enableBackKey || !closeAction) return;
     // Whoever answered the key first this frame (a window above that has just
     // closed, or the game) had it.
     if (!engine::Input::TakeKeyUp(engine::KeyCode::Escape)) return;
@@ -89,7 +89,7 @@ void MenuViewUtility::OnCLickCloseButton() {
     gameObject()->SetActive(false);
 }
 
-engine::Button& MenuViewUtility::FindButton(const std::string& name) const {
+engine::Button& MenuViewUtility::FindButton(const std::string& name) {
     engine::Transform* found = transform()->Find(std::string(kDocumentRoot) + "/" + name);
     engine::Button* button = found ? found->gameObject()->GetComponent<engine::Button>() : nullptr;
     if (!button) {

@@ -46,7 +46,7 @@ class MenuViewUtility : public engine::Cloneable<MenuViewUtility> {
     void Update() override;
 
   private:
-    engine::Button& FindButton(const std::string& name) const;
+    engine::Button& FindButton(const std::string& name);
     void Count();
     void BindCloseButton();
     void PlayOpenAnimation();
@@ -54,5 +54,5 @@ class MenuViewUtility : public engine::Cloneable<MenuViewUtility> {
     bool BackKeyHeld() const;
 
     // This window is in the open count.
-    bool counted = false;
+    bool counted_ = false;
 };

@@ -43,5 +43,6 @@ void SlideWindowManager::Update() {
 
 void SlideWindowManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
-    reader.Object("slideWindow", [this](engine::GameObject* banner) { slideWindow = banner; });
+    reader.Object("slideWindow", engine::Need::Required,
+                  [this](engine::GameObject* banner) { slideWindow = banner; });
 }

@@ -39,10 +39,8 @@ void ViewObserver_SlideWindow::Update() {
 }
 
 void ViewObserver_SlideWindow::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("refInfo", [this](engine::GameObject* object) {
-        refInfo = object->GetComponent<engine::Text>();
-    });
-    reader.Object("refImage", [this](engine::GameObject* object) {
-        refImage = object->GetComponent<engine::Image>();
-    });
+    reader.ComponentOf<engine::Text>("refInfo", engine::Need::Required,
+                                     [this](engine::Text* info) { refInfo = info; });
+    reader.ComponentOf<engine::Image>("refImage", engine::Need::Required,
+                                      [this](engine::Image* image) { refImage = image; });
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-template <class T>
-engine::Ref<T> ComponentOf(engine::GameObject* object) {
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
@@ -31,8 +26,8 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 }  // namespace
 
 void ViewObserver_Top::Awake() {
-    currencyWatch = GameEvents::currencyChanged.Subscribe([this] { Refresh(); });
-    sideWatch = BgManager::sideChanged.Subscribe([this] { SetPlaceName(); });
+    currencyWatch_ = GameEvents::currencyChanged.Subscribe([this] { Refresh(); });
+    sideWatch_ = BgManager::sideChanged.Subscribe([this] { SetPlaceName(); });
 }
 
 void ViewObserver_Top::Start() {
@@ -165,12 +160,12 @@ void ViewObserver_Top::EnableClock() {
 
 void ViewObserver_Top::ReadFields(engine::ComponentReader& reader) {
     const auto text = [&reader](const char* key, engine::Ref<engine::Text>& field) {
-        reader.Object(key,
-                      [&field](engine::GameObject* o) { field = ComponentOf<engine::Text>(o); });
+        reader.ComponentOf<engine::Text>(key, engine::Need::Optional,
+                                         [&field](engine::Text* label) { field = label; });
     };
     const auto button = [&reader](const char* key, engine::Ref<engine::Button>& field) {
-        reader.Object(key,
-                      [&field](engine::GameObject* o) { field = ComponentOf<engine::Button>(o); });
+        reader.ComponentOf<engine::Button>(key, engine::Need::Optional,
+                                           [&field](engine::Button* b) { field = b; });
     };
     text("placeName", placeName);
     text("kujiNum", kujiNum);
@@ -182,13 +177,12 @@ void ViewObserver_Top::ReadFields(engine::ComponentReader& reader) {
     button("optionButton", optionButton);
     button("clockButton", clockButton);
     button("clockOffButton", clockOffButton);
-    reader.Object("option", [this](engine::GameObject* o) { option = o; });
-    reader.Object("clock", [this](engine::GameObject* o) { clock = o; });
-    reader.Object("execManagerScript", [this](engine::GameObject* o) {
-        execManagerScript = ComponentOf<ExecManager>(o);
-    });
-    reader.Object("clockImage",
-                  [this](engine::GameObject* o) { clockImage = ComponentOf<engine::Image>(o); });
+    reader.Object("option", engine::Need::Optional, [this](engine::GameObject* o) { option = o; });
+    reader.Object("clock", engine::Need::Optional, [this](engine::GameObject* o) { clock = o; });
+    reader.ComponentOf<ExecManager>("execManagerScript", engine::Need::Required,
+                                    [this](ExecManager* wait) { execManagerScript = wait; });
+    reader.ComponentOf<engine::Image>("clockImage", engine::Need::Optional,
+                                      [this](engine::Image* face) { clockImage = face; });
     if (reader.Has("clockImageList")) clockImageList = reader.Strings("clockImageList");
     const std::vector<std::string> faces = reader.Strings("placeImage");
     for (size_t i = 0; i < 2 && i < faces.size(); ++i) placeImage[i] = faces[i];

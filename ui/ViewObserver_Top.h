@@ -82,6 +82,6 @@ class ViewObserver_Top : public engine::Cloneable<ViewObserver_Top> {
     void ShowClockFace(int index);
     static void OpenWindow(engine::GameObject* window);
 
-    Signal::Subscription currencyWatch;
-    Signal::Subscription sideWatch;
+    Signal::Subscription currencyWatch_;
+    Signal::Subscription sideWatch_;
 };

@@ -47,10 +47,10 @@ engine::Vector3 BgManager::GetBasePosition() const {
 void BgManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
     isFront = reader.Bool("isFront", isFront);
-    reader.Object("root", [this](engine::GameObject* group) { root = group; });
-    reader.Object("changeButton", [this](engine::GameObject* button) {
-        changeButton = button->GetComponent<engine::Button>();
-    });
-    reader.Object("charaCommentRoot",
+    reader.Object("root", engine::Need::Required,
+                  [this](engine::GameObject* group) { root = group; });
+    reader.ComponentOf<engine::Button>("changeButton", engine::Need::Optional,
+                                       [this](engine::Button* button) { changeButton = button; });
+    reader.Object("charaCommentRoot", engine::Need::Optional,
                   [this](engine::GameObject* bubbles) { charaCommentRoot = bubbles; });
 }

@@ -26,7 +26,6 @@ namespace {
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kNamedScale = 100.0f;
-constexpr const char* kCommentRoot = "CharaCommentRoot";
 
 }  // namespace
 
@@ -34,7 +33,7 @@ constexpr const char* kCommentRoot = "CharaCommentRoot";
 // back into pixels.
 void Chara::Awake() {
     spriteRebderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
-    hitArea = gameObject()->GetComponentInChildren<engine::Collider2D>(true);
+    hitArea_ = gameObject()->GetComponentInChildren<engine::Collider2D>(true);
 }
 
 void Chara::Init(int charaId, int createIndex, bool isLoad) {
@@ -78,9 +77,14 @@ void Chara::Init(int charaId, int createIndex, bool isLoad) {
     }
 }
 
+std::array<std::string, Chara::kRowCount> Chara::DefaultSpriteNames() {
+    std::array<std::string, kRowCount> names;
+    std::copy(CharaAnimationNames::kRow.begin(), CharaAnimationNames::kRow.end(), names.begin());
+    return names;
+}
+
 std::string Chara::PasserByAnimation(bool facingBack) const {
-    const char* figure = isMan ? "main01Character17" : "main01Character16";
-    return std::string(figure) + (facingBack ? "_02" : "_01");
+    return CharaAnimationNames::PasserBy(isMan, facingBack);
 }
 
 void Chara::FadeIn() {
@@ -102,7 +106,7 @@ void Chara::StartFlicker() {
 }
 
 void Chara::Update() {
-    if (!hitArea || !engine::Input::GetMouseButton(0)) return;
+    if (!tap_.Poll(hitArea_.get())) return;
     CharacterManager& roster = CharacterManager::instance();
     // One visitor a frame: a press on two that overlap takes the front one.
     if (roster.VisitorUnderPointer() != this || !roster.IsTap()) return;
@@ -110,7 +114,7 @@ void Chara::Update() {
 }
 
 bool Chara::IsUnderPointer() const {
-    const engine::Collider2D* area = hitArea.get();
+    const engine::Collider2D* area = hitArea_.get();
     return area && area->OverlapPoint(engine::Input::pointerWorldPosition());
 }
 
@@ -145,7 +149,7 @@ void Chara::TapCharacter() {
 // while this one still fades.
 void Chara::Leave() {
     if (!IsStanding()) return;
-    hasLeft = true;
+    hasLeft_ = true;
     CharacterManager& roster = CharacterManager::instance();
     roster.SetCreateCharaID(myCreateIndex, -1);
     if (myCharaId >= 0 && myCharaId < static_cast<int>(roster.charaInfoList.size())) {
@@ -166,13 +170,7 @@ void Chara::Say() {
     // A row without a line says nothing.
     if (drawn < 0) return;
     const std::string line = LocalizeManager::instance().GetString(keys[drawn]);
-    engine::GameObject* root = engine::GameObject::Find(kCommentRoot);
-    if (!commentObj || !root) {
-        throw DataError(std::string("visitor: no comment template or no ") + kCommentRoot);
-    }
-    engine::GameObject* bubble =
-        engine::Object::Instantiate(*commentObj, transform()->position(), root->transform());
-    if (CharaComment* comment = bubble->GetComponent<CharaComment>()) comment->SetText(line, false);
+    CharaComment::Spawn(commentObj, transform()->position(), "", line, false, "visitor");
 }
 
 void Chara::Drop() {
@@ -195,8 +193,8 @@ void Chara::Drop() {
 }
 
 void Chara::RemoveHitArea() {
-    if (engine::Collider2D* area = hitArea.get()) engine::Object::Destroy(area);
-    hitArea = nullptr;
+    if (engine::Collider2D* area = hitArea_.get()) engine::Object::Destroy(area);
+    hitArea_ = nullptr;
 }
 
 void Chara::Kill() {
@@ -214,5 +212,6 @@ void Chara::ReadFields(engine::ComponentReader& reader) {
             reader.Error("spriteName needs " + std::to_string(kRowCount) + " names");
         }
     }
-    reader.Prefab("commentObj", [this](const engine::GameObject* bubble) { commentObj = bubble; });
+    reader.Prefab("commentObj", engine::Need::Required,
+                  [this](const engine::GameObject* bubble) { commentObj = bubble; });
 }

@@ -6,17 +6,18 @@
 #include <array>
 #include <string>
 
+#include "core/CharaAnimationNames.h"
 #include "engine/Cloneable.h"
+#include "engine/PointerTap.h"
 #include "engine/Ref.h"
 
 namespace engine {
-class Collider2D;
 class SpriteRenderer;
 }  // namespace engine
 
 class Chara : public engine::Cloneable<Chara> {
   public:
-    static constexpr int kRowCount = 17;
+    static constexpr int kRowCount = CharaAnimationNames::kRowCount;
     // Whatever passer-by row was drawn, men speak the lines of row 15 and
     // women those of row 16.
     static constexpr int kManCommentRow = 15;
@@ -35,7 +36,7 @@ class Chara : public engine::Cloneable<Chara> {
     // Gone at once: no sound, no line, no drops.
     void Kill();
     // Holds its create point: initialised and not yet tapped or killed.
-    bool IsStanding() const { return myCreateIndex >= 0 && !hasLeft; }
+    bool IsStanding() const { return myCreateIndex >= 0 && !hasLeft_; }
     // The pointer is over the hit area.
     bool IsUnderPointer() const;
     // Drawn over other: a higher drawing order, or later in the tree.
@@ -43,13 +44,7 @@ class Chara : public engine::Cloneable<Chara> {
 
     void ReadFields(engine::ComponentReader& reader) override;
 
-    std::array<std::string, kRowCount> spriteName = {
-        "main02Character01", "main01Character02", "main02Character03", "main01Character04",
-        "main01Character05", "main02Character06", "main02Character07", "main02Character08",
-        "main02Character09", "main01Character10", "main01Character11", "main01Character12",
-        "main02Character13", "main01Character14", "main01Character15", "main01Character16",
-        "main01Character17",
-    };
+    std::array<std::string, kRowCount> spriteName = DefaultSpriteNames();
     int myCreateIndex = -1;
     int myCharaId = -1;
     engine::Ref<engine::SpriteRenderer> spriteRebderer;
@@ -62,6 +57,7 @@ class Chara : public engine::Cloneable<Chara> {
     void Update() override;
 
   private:
+    static std::array<std::string, kRowCount> DefaultSpriteNames();
     std::string PasserByAnimation(bool facingBack) const;
     void FadeIn();
     void StartFlicker();
@@ -70,6 +66,7 @@ class Chara : public engine::Cloneable<Chara> {
     void Drop();
     void RemoveHitArea();
 
-    engine::Ref<engine::Collider2D> hitArea;
-    bool hasLeft = false;
+    engine::Ref<engine::Collider2D> hitArea_;
+    engine::PointerTap tap_{engine::PointerTap::Rule::PressOrHold};
+    bool hasLeft_ = false;
 };

@@ -1,5 +1,6 @@
 #include "visitors/CharaComment.h"
 
+#include "core/DataError.h"
 #include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -17,6 +18,25 @@ constexpr float kWobbleDelay = 0.1f;
 constexpr float kFadeAfter = 0.8f;
 
 }  // namespace
+
+engine::GameObject* CharaComment::Spawn(const engine::GameObject* bubbleTemplate,
+                                        const engine::Vector3& at, const std::string& sprite,
+                                        const std::string& msg, bool mago, const std::string& who) {
+    engine::GameObject* root = engine::GameObject::Find(kRoot);
+    if (!bubbleTemplate || !root) {
+        throw DataError(who + ": no bubble template or no " + kRoot);
+    }
+    engine::GameObject* bubble =
+        engine::Object::Instantiate(*bubbleTemplate, at, root->transform());
+    if (!sprite.empty()) {
+        if (engine::Image* picture = bubble->GetComponent<engine::Image>()) {
+            picture->SetSprite(sprite);
+            picture->SetNativeSize();
+        }
+    }
+    if (CharaComment* comment = bubble->GetComponent<CharaComment>()) comment->SetText(msg, mago);
+    return bubble;
+}
 
 void CharaComment::Awake() {
     image = GetComponent<engine::Image>();

@@ -7,6 +7,7 @@
 
 #include "engine/Cloneable.h"
 #include "engine/Ref.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 class Image;
@@ -15,6 +16,16 @@ class Text;
 
 class CharaComment : public engine::Cloneable<CharaComment> {
   public:
+    static constexpr const char* kRoot = "CharaCommentRoot";
+
+    // Makes a bubble from the template under the object "CharaCommentRoot" at
+    // a world position; with a picture name, the bubble shows that picture at
+    // its native size. A missing template or root is a fault of the scene,
+    // raised naming who wanted to speak.
+    static engine::GameObject* Spawn(const engine::GameObject* bubbleTemplate,
+                                     const engine::Vector3& at, const std::string& sprite,
+                                     const std::string& msg, bool isMago, const std::string& who);
+
     // Right after the bubble is made, before its first frame.
     void SetText(const std::string& msg, bool isMago);
 

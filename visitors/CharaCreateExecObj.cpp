@@ -35,7 +35,7 @@ void CharaCreateExecObj::LoadExec() {
 }
 
 void CharaCreateExecObj::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("execManager", [this](engine::GameObject* holder) {
-        execManager = holder->GetComponent<ExecManager>();
-    });
+    // Without one, the executor on this object runs the spawns.
+    reader.ComponentOf<ExecManager>("execManager", engine::Need::Optional,
+                                    [this](ExecManager* executor) { execManager = executor; });
 }

@@ -33,12 +33,12 @@ constexpr int kPierLady = 12;
 // ---- table ------------------------------------------------------------------
 
 void CharacterManager::SetTable(std::shared_ptr<const Entity_CharaParam> table) {
-    charaParam = std::move(table);
+    charaParam_ = std::move(table);
 }
 
 const Entity_CharaParam& CharacterManager::table() const {
-    if (!charaParam) charaParam = TableLoader::Get<Entity_CharaParam>();
-    return *charaParam;
+    if (!charaParam_) charaParam_ = TableLoader::Get<Entity_CharaParam>();
+    return *charaParam_;
 }
 
 bool CharacterManager::IsRow(int id) const {
@@ -125,13 +125,13 @@ std::vector<Chara*> CharacterManager::Visitors() {
 
 Chara* CharacterManager::VisitorUnderPointer() {
     const int frame = engine::Time::frameCount();
-    if (pointerFrame == frame) return pointerVisitor.get();
-    pointerFrame = frame;
+    if (pointerFrame_ == frame) return pointerVisitor_.get();
+    pointerFrame_ = frame;
     Chara* top = nullptr;
     for (Chara* chara : Visitors()) {
         if (chara->IsUnderPointer() && (!top || chara->DrawsAbove(*top))) top = chara;
     }
-    pointerVisitor = top;
+    pointerVisitor_ = top;
     return top;
 }
 
@@ -513,15 +513,18 @@ void CharacterManager::MarkStandingVisitors() {
 
 void CharacterManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
-    reader.Prefab("charaObj", [this](const engine::GameObject* visitor) { charaObj = visitor; });
-    reader.Object("charaRoot", [this](engine::GameObject* root) { charaRoot = root; });
-    reader.Object("magoObj", [this](engine::GameObject* mago) { magoObj = mago; });
-    reader.Object("uncle", [this](engine::GameObject* counter) {
-        uncle = counter->GetComponent<Uncle_Aunt>();
-    });
-    reader.Objects("openCheckCanvasObj", [this](std::vector<engine::GameObject*> screens) {
-        openCheckCanvasObj.assign(screens.begin(), screens.end());
-    });
+    reader.Prefab("charaObj", engine::Need::Required,
+                  [this](const engine::GameObject* visitor) { charaObj = visitor; });
+    reader.Object("charaRoot", engine::Need::Required,
+                  [this](engine::GameObject* root) { charaRoot = root; });
+    reader.Object("magoObj", engine::Need::Optional,
+                  [this](engine::GameObject* mago) { magoObj = mago; });
+    reader.ComponentOf<Uncle_Aunt>("uncle", engine::Need::Optional,
+                                   [this](Uncle_Aunt* counter) { uncle = counter; });
+    reader.Objects("openCheckCanvasObj", engine::Need::Optional,
+                   [this](std::vector<engine::GameObject*> screens) {
+                       openCheckCanvasObj.assign(screens.begin(), screens.end());
+                   });
     const std::vector<std::string> points = reader.Strings("CreateCharaList");
     createCharaList.assign(points.size(), CreateCharaList{});
     for (size_t i = 0; i < points.size(); ++i) {

@@ -148,7 +148,7 @@ class CharacterManager
     bool IsRow(int id) const;
     void RequireRow(int id) const;
 
-    mutable std::shared_ptr<const Entity_CharaParam> charaParam;
-    engine::Ref<Chara> pointerVisitor;
-    int pointerFrame = -1;
+    mutable std::shared_ptr<const Entity_CharaParam> charaParam_;
+    engine::Ref<Chara> pointerVisitor_;
+    int pointerFrame_ = -1;
 };

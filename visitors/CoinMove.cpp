@@ -49,9 +49,9 @@ void CoinMove::Hop() {
     const float duration = engine::Random::Range(0.2f, 0.5f);
     int power = engine::Random::Range(80, 200);
 
-    spin = engine::DOLocalRotate(t, {0.0f, 360.0f, 0.0f}, 0.4f, engine::RotateMode::FastBeyond360)
-               .SetEase(engine::Ease::Linear)
-               .SetLoops(100);
+    spin_ = engine::DOLocalRotate(t, {0.0f, 360.0f, 0.0f}, 0.4f, engine::RotateMode::FastBeyond360)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(100);
 
     engine::Sequence hops = engine::Tweens::NewSequence();
     hops.Append(engine::DOJump(t, start + engine::Vector3(r1, -10.0f, 0.0f),
@@ -72,7 +72,7 @@ void CoinMove::Hop() {
 }
 
 void CoinMove::FlyToGoal() {
-    spin.Kill();
+    spin_.Kill();
     engine::Transform* t = transform();
     t->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     engine::GameObject* goal = goalObject.get();
@@ -117,8 +117,8 @@ void CoinMove::ForceFinish() {
 }
 
 void CoinMove::Credit() {
-    if (credited) return;
-    credited = true;
+    if (credited_) return;
+    credited_ = true;
     finish.Invoke();
 }
 

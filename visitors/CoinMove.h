@@ -49,6 +49,6 @@ class CoinMove : public engine::Cloneable<CoinMove> {
     void Arrive();
     void Credit();
 
-    engine::Tween spin;
-    bool credited = false;
+    engine::Tween spin_;
+    bool credited_ = false;
 };

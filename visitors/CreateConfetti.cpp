@@ -22,5 +22,6 @@ void CreateConfetti::Start() {
 }
 
 void CreateConfetti::ReadFields(engine::ComponentReader& reader) {
-    reader.Prefab("confettiObj", [this](const engine::GameObject* piece) { confettiObj = piece; });
+    reader.Prefab("confettiObj", engine::Need::Required,
+                  [this](const engine::GameObject* piece) { confettiObj = piece; });
 }

@@ -11,9 +11,9 @@ void RandomUV::Start() {
 }
 
 void RandomUV::Update() {
-    elapsed += engine::Time::deltaTime();
-    if (elapsed < span) return;
-    elapsed = 0.0f;
+    elapsed_ += engine::Time::deltaTime();
+    if (elapsed_ < span) return;
+    elapsed_ = 0.0f;
     Jitter();
 }
 

@@ -26,5 +26,5 @@ class RandomUV : public engine::Cloneable<RandomUV> {
     void Jitter();
     void ShowTexture();
 
-    float elapsed = 0.0f;
+    float elapsed_ = 0.0f;
 };

@@ -17,9 +17,11 @@ void UIWater::OnDisable() {
 }
 
 void UIWater::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("water", [this](engine::GameObject* layer) { water = layer; });
-    reader.Object("normalBg", [this](engine::GameObject* bg) { normalBg = bg; });
-    reader.Object("bagBg", [this](engine::GameObject* bg) { bagBg = bg; });
+    reader.Object("water", engine::Need::Optional,
+                  [this](engine::GameObject* layer) { water = layer; });
+    reader.Object("normalBg", engine::Need::Optional,
+                  [this](engine::GameObject* bg) { normalBg = bg; });
+    reader.Object("bagBg", engine::Need::Optional, [this](engine::GameObject* bg) { bagBg = bg; });
 }
 
 void UIWater::OnCloned(const engine::CloneMap& map) {

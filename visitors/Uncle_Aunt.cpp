@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/CharaAnimationNames.h"
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
 #include "core/GameEvents.h"
@@ -14,8 +15,6 @@
 #include "engine/Collider2D.h"
 #include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
@@ -23,14 +22,8 @@
 #include "visitors/CharaComment.h"
 #include "visitors/CharacterManager.h"
 
-namespace {
-
-constexpr const char* kCommentRoot = "CharaCommentRoot";
-
-}  // namespace
-
 void Uncle_Aunt::Awake() {
-    hitArea = GetComponent<engine::Collider2D>();
+    hitArea_ = GetComponent<engine::Collider2D>();
     type = engine::Random::Range(0.0f, 100.0f) < 50.0f ? TYPE::UNCLE : TYPE::AUNT;
     if (engine::Text* label = text.get()) {
         label->SetText(LocalizeManager::instance().GetString(
@@ -38,7 +31,7 @@ void Uncle_Aunt::Awake() {
     }
     PauseAnim();
     Bob();
-    ticketWatch = GameEvents::lotteryTicketsChanged.Subscribe([this] { SetCommentButton(); });
+    ticketWatch_ = GameEvents::lotteryTicketsChanged.Subscribe([this] { SetCommentButton(); });
 }
 
 void Uncle_Aunt::Bob() {
@@ -63,11 +56,13 @@ int Uncle_Aunt::MissingTickets() const {
 }
 
 void Uncle_Aunt::ResumeAnim() {
-    PlayAnimation(type == TYPE::UNCLE ? "main01Character04_01" : "main01Character05_02");
+    PlayAnimation(type == TYPE::UNCLE ? CharaAnimationNames::kUncleBusy
+                                      : CharaAnimationNames::kAuntBusy);
 }
 
 void Uncle_Aunt::PauseAnim() {
-    PlayAnimation(type == TYPE::UNCLE ? "main01Character04_02" : "main01Character05_01");
+    PlayAnimation(type == TYPE::UNCLE ? CharaAnimationNames::kUncleIdle
+                                      : CharaAnimationNames::kAuntIdle);
 }
 
 void Uncle_Aunt::PlayAnimation(const char* name) {
@@ -99,16 +94,8 @@ void Uncle_Aunt::FollowShopFront() {
     }
 }
 
-// A tap is a press and a release over the figure.
 void Uncle_Aunt::WatchTap() {
-    engine::Collider2D* area = hitArea.get();
-    if (!area) return;
-    const bool over = area->OverlapPoint(engine::Input::pointerWorldPosition());
-    if (engine::Input::GetMouseButtonDown(0)) pressed = over;
-    if (!engine::Input::GetMouseButtonUp(0)) return;
-    const bool tapped = pressed && over;
-    pressed = false;
-    if (tapped && CharacterManager::instance().IsTap()) OnTap();
+    if (tap_.Poll(hitArea_.get()) && CharacterManager::instance().IsTap()) OnTap();
 }
 
 void Uncle_Aunt::OnTap() {
@@ -120,11 +107,10 @@ void Uncle_Aunt::OnTap() {
 }
 
 void Uncle_Aunt::ShowBubble() {
-    engine::GameObject* root = engine::GameObject::Find(kCommentRoot);
-    if (!commentObj || !root) {
-        throw DataError(std::string("Uncle_Aunt: no bubble template or no ") + kCommentRoot);
-    }
     colorTagNum = 255;
+    const engine::Vector3 at = transform()->position() + engine::Vector3(50.0f, 0.0f, 0.0f);
+    commentData =
+        CharaComment::Spawn(commentObj, at, commentSprite, CommentText(), true, "Uncle_Aunt");
     engine::Sequence fade = engine::Tweens::NewSequence();
     fade.AppendInterval(kBubbleFadeDelay)
         .Append(engine::Tweens::To<float>(
@@ -132,17 +118,6 @@ void Uncle_Aunt::ShowBubble() {
             [this](const float& alpha) { colorTagNum = static_cast<int>(alpha); }, 0.0f,
             kColorFadeSeconds))
         .SetTarget(this);
-
-    const engine::Vector3 at = transform()->position() + engine::Vector3(50.0f, 0.0f, 0.0f);
-    engine::GameObject* bubble = engine::Object::Instantiate(*commentObj, at, root->transform());
-    commentData = bubble;
-    if (engine::Image* picture = bubble->GetComponent<engine::Image>()) {
-        picture->SetSprite(commentSprite);
-        picture->SetNativeSize();
-    }
-    if (CharaComment* comment = bubble->GetComponent<CharaComment>()) {
-        comment->SetText(CommentText(), true);
-    }
 }
 
 std::string Uncle_Aunt::CommentText() const {
@@ -155,11 +130,12 @@ std::string Uncle_Aunt::CommentText() const {
 }
 
 void Uncle_Aunt::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("commentButton", [this](engine::GameObject* balloon) {
-        commentButton = balloon->GetComponent<engine::Button>();
-    });
-    reader.Object(
-        "text", [this](engine::GameObject* label) { text = label->GetComponent<engine::Text>(); });
-    reader.Prefab("commentObj", [this](const engine::GameObject* bubble) { commentObj = bubble; });
+    reader.ComponentOf<engine::Button>(
+        "commentButton", engine::Need::Required,
+        [this](engine::Button* balloon) { commentButton = balloon; });
+    reader.ComponentOf<engine::Text>("text", engine::Need::Optional,
+                                     [this](engine::Text* label) { text = label; });
+    reader.Prefab("commentObj", engine::Need::Required,
+                  [this](const engine::GameObject* bubble) { commentObj = bubble; });
     commentSprite = reader.String("commentSprite", commentSprite);
 }

@@ -8,11 +8,11 @@
 
 #include "core/Signal.h"
 #include "engine/Cloneable.h"
+#include "engine/PointerTap.h"
 #include "engine/Ref.h"
 
 namespace engine {
 class Button;
-class Collider2D;
 class Text;
 }  // namespace engine
 
@@ -59,7 +59,8 @@ class Uncle_Aunt : public engine::Cloneable<Uncle_Aunt> {
     bool EnoughTickets() const;
     int MissingTickets() const;
 
-    engine::Ref<engine::Collider2D> hitArea;
-    bool pressed = false;
-    Signal::Subscription ticketWatch;
+    engine::Ref<engine::Collider2D> hitArea_;
+    // A tap is a press and a release over the figure.
+    engine::PointerTap tap_{engine::PointerTap::Rule::PressAndRelease};
+    Signal::Subscription ticketWatch_;
 };

@@ -62,7 +62,10 @@ void coinManager::ForceAdd() {
 
 void coinManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
-    reader.Object("rootCanvas", [this](engine::GameObject* root) { rootCanvas = root; });
-    reader.Prefab("coinObj", [this](const engine::GameObject* drop) { coinObj = drop; });
-    reader.Prefab("kujiObj", [this](const engine::GameObject* drop) { kujiObj = drop; });
+    reader.Object("rootCanvas", engine::Need::Required,
+                  [this](engine::GameObject* root) { rootCanvas = root; });
+    reader.Prefab("coinObj", engine::Need::Required,
+                  [this](const engine::GameObject* drop) { coinObj = drop; });
+    reader.Prefab("kujiObj", engine::Need::Required,
+                  [this](const engine::GameObject* drop) { kujiObj = drop; });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A running engine with an in-memory save store, for the tests of the
-// managers: objects are created in the runtime's scene, frames are stepped
-// by hand, and the store counts its flushes.
+// A running engine with the game's frame registered and nothing above it,
+// for the tests of the managers: objects are created in the runtime's
+// scene, frames are stepped by hand, and the store counts its flushes.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/MemoryStore.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "support/TestWorld.h"
 
 // Plugs one of the frame's slots for the length of a test, as a higher layer
 // would, and puts back what was there.
@@ -32,33 +33,12 @@ class PlugFor {
     typename Slot<Signature>::Function before_;
 };
 
-class CountingStore : public engine::MemoryStore {
-  public:
-    void Save() override { ++flushes; }
-    int flushes = 0;
-};
-
 class CoreScene : public testing::Test {
   protected:
-    CoreScene() {
-        CoreComponents::Register();
-        engine::PlayerPrefs::SetStore(&store);
-        engine::Debug::SetDebugBuild(false);
-        logListener =
-            engine::Debug::AddListener([this](engine::LogType type, const std::string& line) {
-                if (type == engine::LogType::Error) errors.push_back(line);
-                lines.push_back(line);
-            });
-    }
-    ~CoreScene() override {
-        engine::Debug::RemoveListener(logListener);
-        engine::Debug::SetDebugBuild(false);
-    }
-
     // A new active object at the top of the scene holding a T.
     template <class T>
     T* Add(const std::string& name) {
-        return engine::GameObject::Create(name)->AddComponent<T>();
+        return TestWorld::Add<T>(name);
     }
     void Frame(float dt = 1.0f / 30.0f) { runtime.Step(dt); }
     // Leaves manager T unregistered and not initialised, as at a fresh start,
@@ -69,16 +49,12 @@ class CoreScene : public testing::Test {
         if (!manager) manager = Add<T>("forget");
         engine::Object::DestroyImmediate(manager->gameObject());
     }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : lines) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool Logged(const std::string& part) const { return world.Logged(part); }
 
-    CountingStore store;
-    engine::Runtime runtime;
-    std::vector<std::string> errors;
-    std::vector<std::string> lines;
-    int logListener = 0;
+    TestWorld world{{.layers = TestWorld::Layers::Core}};
+    TestWorld::Store& store = world.store();
+    engine::Runtime& runtime = *world.runtime;
+    std::vector<std::string>& errors = world.errors;
+    std::vector<std::string>& lines = world.lines;
+    engine::AudioRecorder* audio = &TestWorld::audio();
 };

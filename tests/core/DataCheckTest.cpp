@@ -11,6 +11,7 @@
 #include "core/CoreComponents.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "core/CharaAnimationNames.h"
 #include "support/TempDir.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
@@ -95,17 +96,9 @@ std::map<std::string, std::string> CleanData() {
     files["tables/ConstantParam.tsv"] = constants;
 
     std::string anims = "NAME\tFRAME1\tSPAN1\tFRAME2\tSPAN2\n";
-    for (std::string name : {"main02Character01",    "main01Character02",    "main02Character03",
-                             "main01Character04",    "main01Character05",    "main02Character06",
-                             "main02Character07",    "main02Character08",    "main02Character09",
-                             "main01Character10",    "main01Character11",    "main01Character12",
-                             "main02Character13",    "main01Character14",    "main01Character15",
-                             "main01Character16_01", "main01Character16_02", "main01Character17_01",
-                             "main01Character17_02", "main01Character04_01", "main01Character04_02",
-                             "main01Character05_01", "main01Character05_02"}) {
+    for (const std::string& name : CharaAnimationNames::Required()) {
         anims += Join({name, "1", "0.5", "2", "0.5"});
     }
-    for (int i = 1; i <= 15; ++i) anims += Join({"CharacterList" + two(i), "1", "0.5"});
     files["tables/キャラアニメーション設定.tsv"] = anims;
 
     std::string texts = "ID\tJPN\tJPN_memo\n";
@@ -353,6 +346,23 @@ TEST_F(DataCheckAssetsTest, ABrokenManifestIsAFindingAndTheDataIsStillChecked) {
         result.findings[0].rfind((Assets() / "manifest.json").string() + ": not a manifest", 0),
         0u);
     EXPECT_NE(result.findings[1].find("ItemParam.tsv: cannot open the table"), std::string::npos);
+}
+
+TEST_F(DataCheckAssetsTest, TheToolReadsTheScenesAndReportsReferencesTheyLeaveOut) {
+    Write(CleanData());
+    std::filesystem::create_directories(dir.path() / "scenes");
+    std::ofstream(dir.path() / "scenes" / "main.json")
+        << R"({"objects": [{"name": "Banners", "components": [{"type": "SlideWindowManager"}]},
+                           {"name": "Shop", "components": [{"type": "coinManager",
+                             "rootCanvas": "Shop", "coinObj": "Coin", "kujiObj": "Coin"}]}],
+               "prefabs": [{"name": "Coin"}]})";
+    const auto [out, code] = Tool(dir.path().string() + " --assets " + Assets().string());
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(
+        out.find("main.json: Banners [SlideWindowManager]: field \"slideWindow\" is required"),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Shop [coinManager]"), std::string::npos) << out;
 }
 
 TEST_F(DataCheckAssetsTest, TheAssetsOptionNeedsAFolder) {

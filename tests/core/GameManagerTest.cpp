@@ -50,9 +50,6 @@ std::shared_ptr<const Entity_LocalizeText> Reminders() {
 class GameManagerTest : public CoreScene {
   protected:
     GameManagerTest() {
-        auto owned = std::make_unique<engine::AudioRecorder>();
-        audio = owned.get();
-        engine::Audio::Install(std::move(owned));
         Add<SaveManager>("SaveManager");
         Add<ConstantParam>("ConstantParam")->SetTable(Constants());
         Add<LocalizeManager>("LocalizeManager")->SetTable(Reminders());
@@ -61,8 +58,6 @@ class GameManagerTest : public CoreScene {
         Add<DayManager>("DayManager");
         notifications = Add<NotificationRecorder>("LocalNotification");
     }
-    ~GameManagerTest() override { engine::Audio::Install(nullptr); }
-
     // The game manager after its first frame (the start-up load has run).
     GameManager* Started() {
         GameManager* game = Add<GameManager>("GameManager");
@@ -75,7 +70,6 @@ class GameManagerTest : public CoreScene {
         return tags;
     }
 
-    engine::AudioRecorder* audio = nullptr;
     NotificationRecorder* notifications = nullptr;
 };
 

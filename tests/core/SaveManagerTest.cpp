@@ -17,6 +17,7 @@
 #include "engine/MemoryStore.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -29,20 +30,8 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-class CountingStore : public engine::MemoryStore {
-  public:
-    void Save() override { ++flushes; }
-    int flushes = 0;
-};
-
 class SaveManagerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        listener = engine::Debug::AddListener(
-            [this](engine::LogType, const std::string& line) { logLines.push_back(line); });
-    }
-    void TearDown() override { engine::Debug::RemoveListener(listener); }
-
     std::string ErrorOf(const std::function<void()>& read) {
         try {
             read();
@@ -52,10 +41,10 @@ class SaveManagerTest : public ::testing::Test {
         return "(no error)";
     }
 
-    CountingStore store;
+    TestWorld world{{.layers = TestWorld::Layers::Core, .runtime = false, .installStore = false}};
+    TestWorld::Store& store = world.store();
     SaveManager save{store};
-    std::vector<std::string> logLines;
-    int listener = 0;
+    std::vector<std::string>& logLines = world.lines;
 };
 
 TEST_F(SaveManagerTest, BoolsAreStoredAsText) {

@@ -10,14 +10,7 @@ using Action = engine::AudioRecorder::Action;
 
 class SoundManagerTest : public CoreScene {
   protected:
-    SoundManagerTest() {
-        auto owned = std::make_unique<engine::AudioRecorder>();
-        audio = owned.get();
-        engine::Audio::Install(std::move(owned));
-        Add<SaveManager>("SaveManager");
-    }
-    ~SoundManagerTest() override { engine::Audio::Install(nullptr); }
-    engine::AudioRecorder* audio = nullptr;
+    SoundManagerTest() { Add<SaveManager>("SaveManager"); }
 };
 
 TEST_F(SoundManagerTest, EffectsTakeTheEightPlayersInTurn) {

@@ -36,13 +36,13 @@ TEST_F(UniqueObjectTest, TheFirstObjectBecomesTheInstanceAndWakesOnce) {
 class ProbeSpawner : public engine::Cloneable<ProbeSpawner> {
   protected:
     void Update() override {
-        if (spawned) return;
-        spawned = true;
+        if (spawned_) return;
+        spawned_ = true;
         engine::GameObject::Create("Probe (1)")->AddComponent<Probe>();
     }
 
   private:
-    bool spawned = false;
+    bool spawned_ = false;
 };
 
 TEST_F(UniqueObjectTest, ADuplicateIsDestroyedWithoutWakingOrUnregistering) {

@@ -2,6 +2,8 @@
 // order and deep copies.
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Button.h"
 #include "engine/CloneMap.h"
@@ -93,6 +95,36 @@ TEST_F(SceneGraphTest, FindingByTypeHonoursInactiveObjectsWhenAsked) {
     EXPECT_EQ(canvas->GetComponentsInChildren<Holder>(true).size(), 1u);
     GameObject* close = canvas->transform()->Find("DocumentRoot/BUTTON_close")->gameObject();
     EXPECT_EQ(close->GetComponentInParent<Holder>(), close->GetComponent<Holder>());
+}
+
+// Read through const, the tree hands out only const parts, and finds the
+// same ones as the mutable lookups.
+static_assert(
+    std::is_same_v<decltype(std::declval<const Holder&>().gameObject()), const GameObject*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const Holder&>().transform()), const Transform*>);
+static_assert(std::is_same_v<decltype(std::declval<const GameObject&>().GetComponent<Holder>()),
+                             const Holder*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const Transform&>().parent()), const Transform*>);
+
+TEST_F(SceneGraphTest, ConstLookupsFindWhatTheMutableOnesFind) {
+    GameObject* canvas = BuildWindow();
+    GameObject* close = canvas->transform()->Find("DocumentRoot/BUTTON_close")->gameObject();
+    Holder* holder = close->AddComponent<Holder>();
+    const GameObject& view = *canvas;
+    for (bool inactive : {false, true}) {
+        EXPECT_EQ(view.GetComponentInChildren<Holder>(inactive),
+                  canvas->GetComponentInChildren<Holder>(inactive));
+        EXPECT_EQ(view.GetComponentsInChildren<Holder>(inactive).size(),
+                  canvas->GetComponentsInChildren<Holder>(inactive).size());
+    }
+    EXPECT_EQ(view.GetComponentInChildren<Holder>(true), holder);
+    const GameObject& closeView = *close;
+    EXPECT_EQ(closeView.GetComponentInParent<Holder>(), holder);
+    EXPECT_EQ(closeView.GetComponents<Holder>().size(), 1u);
+    EXPECT_EQ(std::as_const(*holder).gameObject(), close);
+    EXPECT_EQ(view.transform()->Find("DocumentRoot/BUTTON_close"), close->transform());
 }
 
 TEST_F(SceneGraphTest, WorldPlacementFollowsParentsIncludingTurnsAndSpins) {

@@ -16,7 +16,6 @@
 #include "core/ExecManager.h"
 #include "core/GameManager.h"
 #include "engine/Application.h"
-#include "engine/AudioRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "support/GameHarness.h"
@@ -57,16 +56,7 @@ class ShopfrontScenario : public testing::Test {
         game.Press({at.x, at.y + 40.0f});
         game.Release({at.x, at.y + 40.0f});
     }
-    int Effects(const std::string& clip) const {
-        auto* audio = dynamic_cast<engine::AudioRecorder*>(&engine::Audio::Current());
-        if (!audio) return 0;
-        int count = 0;
-        for (const auto& entry : audio->entries()) {
-            if (entry.action == engine::AudioRecorder::Action::Effect && entry.clip == clip)
-                ++count;
-        }
-        return count;
-    }
+    int Effects(const std::string& clip) const { return TestWorld::CountEffects(clip); }
 
     GameHarness game;
 };

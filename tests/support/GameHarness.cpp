@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -24,25 +23,12 @@ bool Try(const char* what, Step step) {
 }  // namespace
 
 GameHarness::GameHarness(std::filesystem::path scenes)
-    : store_(std::make_shared<engine::MemoryStore>()), driver_([store = store_] { return store; }) {
+    : driver_([store = world_.sharedStore()] { return store; }) {
     if (!scenes.empty()) driver_.SetSceneFolder(std::move(scenes));
-    logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& m) {
-        if (type == engine::LogType::Error) errors_.push_back(m);
-    });
-    engine::Application::SetUrlOpener([this](const std::string& url) {
-        links_.push_back(url);
-        return true;
-    });
-    SetDevelopmentBuild(false);
     SetClock(DefaultStart());
-    Seed(kDefaultSeed);
 }
 
-GameHarness::~GameHarness() {
-    engine::Debug::RemoveListener(logListener_);
-    engine::Application::SetUrlOpener({});
-    engine::Clock::UseRealTime();
-}
+GameHarness::~GameHarness() = default;
 
 engine::LocalDateTime GameHarness::DefaultStart() {
     engine::LocalDateTime when;

@@ -22,12 +22,13 @@
 #include "app/GameDriver.h"
 #include "engine/Clock.h"
 #include "engine/MemoryStore.h"
+#include "support/TestWorld.h"
 
 class GameHarness {
   public:
     // The wall clock a harness starts at: 1 August 2026, 10:00.
     static engine::LocalDateTime DefaultStart();
-    static constexpr std::uint32_t kDefaultSeed = 1;
+    static constexpr std::uint32_t kDefaultSeed = TestWorld::kSeed;
 
     // Scenes from `scenes` (the game's data/scenes when empty).
     explicit GameHarness(std::filesystem::path scenes = {});
@@ -62,18 +63,16 @@ class GameHarness {
     // The active object at path, or null (and a test failure).
     engine::GameObject* Find(std::string_view path) const;
 
-    engine::MemoryStore& store() { return *store_; }
+    engine::MemoryStore& store() { return world_.store(); }
     GameDriver& driver() { return driver_; }
     // Every error the engine log received since the harness was made.
-    const std::vector<std::string>& loggedErrors() const { return errors_; }
+    const std::vector<std::string>& loggedErrors() const { return world_.errors; }
     // Links the game asked to open; none is handed to the desktop.
-    const std::vector<std::string>& openedLinks() const { return links_; }
+    const std::vector<std::string>& openedLinks() const { return world_.links; }
 
   private:
-    std::shared_ptr<engine::MemoryStore> store_;
+    // The driver makes the runtime and hands the store over at each launch.
+    TestWorld world_{{.runtime = false, .installStore = false}};
     GameDriver driver_;
     std::string lastScene_ = GameDriver::kGameScene;
-    std::vector<std::string> errors_;
-    std::vector<std::string> links_;
-    int logListener_ = 0;
 };

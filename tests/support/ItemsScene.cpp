@@ -3,9 +3,7 @@
 #include "core/ConstantParam.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
 #include "items/BagManager.h"
 #include "items/CollectionManager.h"
 #include "items/ItemManager.h"
@@ -15,7 +13,7 @@ namespace {
 
 template <class T>
 T* AddTo(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<T>();
+    return TestWorld::Add<T>(name);
 }
 
 Entity_ItemParam::Param Item(const char* type, bool inShop, int useNum, const char* category,
@@ -48,14 +46,9 @@ Entity_PlaceParam::Param Place(const char* name, std::vector<std::string> catego
 }  // namespace
 
 ItemsScene::ItemsScene() {
-    engine::PlayerPrefs::SetStore(&store);
-    engine::Debug::SetDebugBuild(false);
-    logListener = engine::Debug::AddListener([this](engine::LogType type, const std::string& line) {
-        if (type == engine::LogType::Error) errors.push_back(line);
-    });
     analytics = std::make_shared<AnalyticsRecorder>();
     AnalyticsService::Install(analytics);
-    previousBanner = Hooks::showBanner.Plug(
+    previousBanner_ = Hooks::showBanner.Plug(
         [this](SlideBanner type, int id) { banners.emplace_back(type, id); });
     ItemManager::SetCharacterLockQuery(
         [this](const std::string& name) { return locked.contains(name); });
@@ -84,9 +77,8 @@ ItemsScene::ItemsScene() {
 }
 
 ItemsScene::~ItemsScene() {
-    engine::Debug::RemoveListener(logListener);
     AnalyticsService::Install(nullptr);
-    Hooks::showBanner.Plug(previousBanner);
+    Hooks::showBanner.Plug(previousBanner_);
     ItemManager::SetCharacterLockQuery(nullptr);
 }
 
@@ -113,12 +105,10 @@ void ItemsScene::Build() {
 }
 
 void ItemsScene::Open() {
-    auto constants = std::make_shared<Entity_ConstantParam>();
-    constants->list = {{"itemMax", static_cast<float>(itemMax), ""},
-                       {"magicalClockMax", 99, ""},
-                       {"moneyMax", 99999, ""},
-                       {"lotteryTicketMax", 999, ""}};
-    ConstantParam::instance().SetTable(constants);
+    TestWorld::UseConstants({{"itemMax", static_cast<float>(itemMax)},
+                             {"magicalClockMax", 99},
+                             {"moneyMax", 99999},
+                             {"lotteryTicketMax", 999}});
     auto itemTable = std::make_shared<Entity_ItemParam>(items);
     auto placeTable = std::make_shared<Entity_PlaceParam>(places);
     item->SetTable(itemTable);
@@ -140,11 +130,4 @@ void ItemsScene::SaveAndReopen() {
     runtime.reset();
     Build();
     Open();
-}
-
-bool ItemsScene::Logged(const std::string& part) const {
-    for (const auto& line : errors) {
-        if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
 }

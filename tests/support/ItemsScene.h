@@ -25,8 +25,8 @@
 #include "core/Entity_ItemParam.h"
 #include "core/Entity_PlaceParam.h"
 #include "core/Hooks.h"
-#include "engine/MemoryStore.h"
 #include "engine/Runtime.h"
+#include "support/TestWorld.h"
 
 class BagManager;
 class CollectionManager;
@@ -51,10 +51,14 @@ class ItemsScene : public testing::Test {
     void SaveAndReopen();
     void SetCollectionRows(int rows);
 
-    bool Logged(const std::string& part) const;
+    // An error mentioning part was logged.
+    bool Logged(const std::string& part) const { return world.ErrorLogged(part); }
 
-    engine::MemoryStore store;
-    std::unique_ptr<engine::Runtime> runtime;
+    // No components registered: the managers are made by hand. The runtime
+    // is made (and made again) by Build.
+    TestWorld world{{.layers = TestWorld::Layers::Engine, .runtime = false}};
+    TestWorld::Store& store = world.store();
+    std::unique_ptr<engine::Runtime>& runtime = world.runtime;
     Entity_ItemParam items;
     Entity_PlaceParam places;
     Entity_CollectionParam collections;
@@ -63,7 +67,7 @@ class ItemsScene : public testing::Test {
     std::set<std::string> locked = {"カッちゃん", "ドン", "さやか"};
     std::shared_ptr<AnalyticsRecorder> analytics;
     std::vector<std::pair<SlideBanner, int>> banners;
-    std::vector<std::string> errors;
+    std::vector<std::string>& errors = world.errors;
 
     GameManager* game = nullptr;
     ItemManager* item = nullptr;
@@ -73,6 +77,5 @@ class ItemsScene : public testing::Test {
 
   private:
     void Build();
-    Slot<void(SlideBanner, int)>::Function previousBanner;
-    int logListener = 0;
+    Slot<void(SlideBanner, int)>::Function previousBanner_;
 };

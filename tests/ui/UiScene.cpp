@@ -1,46 +1,27 @@
 #include "UiScene.h"
 
 #include "core/ConstantParam.h"
-#include "core/CoreComponents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "engine/Button.h"
-#include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Tween.h"
-#include "outing/OutingComponents.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/SlideWindowManager.h"
-#include "ui/UiComponents.h"
-#include "visitors/VisitorComponents.h"
 
 namespace {
 
 template <class T>
 T* AddTo(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<T>();
+    return TestWorld::Add<T>(name);
 }
 
 }  // namespace
 
 UiScene::UiScene() {
-    CoreComponents::Register();
-    VisitorComponents::Register();
-    OutingComponents::Register();
-    UiComponents::Register();
-    engine::PlayerPrefs::SetStore(&store);
-    auto recorder = std::make_unique<engine::AudioRecorder>();
-    audio = recorder.get();
-    engine::Audio::Install(std::move(recorder));
-    engine::Debug::SetDebugBuild(false);
-    logListener = engine::Debug::AddListener([this](engine::LogType type, const std::string& line) {
-        if (type == engine::LogType::Error) errors.push_back(line);
-    });
     AddTo<SaveManager>("SaveManager");
     AddTo<ConstantParam>("ConstantParam");
     AddTo<LocalizeManager>("LocalizeManager");
@@ -56,16 +37,8 @@ UiScene::UiScene() {
                   {"coinValue", 1}});
 }
 
-UiScene::~UiScene() {
-    engine::Debug::RemoveListener(logListener);
-    engine::Tweens::KillAll();
-    engine::Input::Reset();
-}
-
 void UiScene::SetConstants(const std::vector<std::pair<std::string, float>>& values) {
-    auto table = std::make_shared<Entity_ConstantParam>();
-    for (const auto& [name, value] : values) table->list.push_back({name, value, ""});
-    ConstantParam::instance().SetTable(table);
+    TestWorld::UseConstants(values);
 }
 
 void UiScene::Seconds(float seconds) {
@@ -92,12 +65,4 @@ engine::GameObject* UiScene::MakeWindow(const std::string& name,
     }
     window->AddComponent<MenuViewUtility>();
     return window;
-}
-
-int UiScene::CountEffects(const std::string& clip) const {
-    int count = 0;
-    for (const auto& entry : audio->entries()) {
-        if (entry.action == engine::AudioRecorder::Action::Effect && entry.clip == clip) ++count;
-    }
-    return count;
 }

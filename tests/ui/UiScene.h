@@ -1,8 +1,8 @@
 #pragma once
-// A running engine for the tests of the interface: an in-memory store, a
-// silent audio recorder, the game's texts, the window count and banner
-// managers, and a game manager that does not run its start-up load. Windows
-// and screens are made by the tests; frames are stepped by hand.
+// A running engine for the tests of the interface, in the shared test world:
+// the game's texts, the window count and banner managers, and a game manager
+// that does not run its start-up load. Windows and screens are made by the
+// tests; frames are stepped by hand.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "engine/AudioRecorder.h"
 #include "engine/GameObject.h"
-#include "engine/MemoryStore.h"
 #include "engine/Runtime.h"
+#include "support/TestWorld.h"
 
 class GameManager;
 
@@ -21,7 +21,6 @@ class UiScene : public testing::Test {
     static constexpr float kFrame = 1.0f / 30.0f;
 
     UiScene();
-    ~UiScene() override;
 
     void Frame() { runtime.Step(kFrame); }
     void Seconds(float seconds);
@@ -31,15 +30,13 @@ class UiScene : public testing::Test {
     // buttons below it, and a MenuViewUtility.
     engine::GameObject* MakeWindow(const std::string& name,
                                    const std::vector<std::string>& buttons);
-    int CountEffects(const std::string& clip) const;
+    int CountEffects(const std::string& clip) const { return TestWorld::CountEffects(clip); }
     void SetConstants(const std::vector<std::pair<std::string, float>>& values);
 
-    engine::MemoryStore store;
-    engine::Runtime runtime;
-    engine::AudioRecorder* audio = nullptr;
+    TestWorld world;
+    TestWorld::Store& store = world.store();
+    engine::Runtime& runtime = *world.runtime;
+    engine::AudioRecorder* audio = &TestWorld::audio();
+    std::vector<std::string>& errors = world.errors;
     GameManager* game = nullptr;
-    std::vector<std::string> errors;
-
-  private:
-    int logListener = 0;
 };

@@ -1,7 +1,6 @@
 #include "ShopScene.h"
 
 #include "core/ConstantParam.h"
-#include "core/CoreComponents.h"
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/RandomEntry.h"
@@ -11,33 +10,26 @@
 #include "core/SpriteManager.h"
 #include "core/atlasManager.h"
 #include "engine/BoxCollider2D.h"
-#include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "items/ItemManager.h"
-#include "outing/OutingComponents.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/SlideWindowManager.h"
-#include "ui/UiComponents.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "visitors/CharPositionParam.h"
 #include "visitors/Chara.h"
 #include "visitors/CharaComment.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/CoinMove.h"
-#include "visitors/VisitorComponents.h"
 #include "visitors/coinManager.h"
 
 namespace {
 
 template <class T>
 T* AddTo(const std::string& name, engine::Transform* parent = nullptr) {
-    return engine::GameObject::Create(name, parent)->AddComponent<T>();
+    return TestWorld::Add<T>(name, parent);
 }
 
 Entity_CharaParam::Param Row(const std::string& name, bool mob, const std::string& comment) {
@@ -54,20 +46,6 @@ Entity_CharaParam::Param Row(const std::string& name, bool mob, const std::strin
 }  // namespace
 
 ShopScene::ShopScene() {
-    CoreComponents::Register();
-    VisitorComponents::Register();
-    OutingComponents::Register();
-    UiComponents::Register();
-    engine::PlayerPrefs::SetStore(&store);
-    auto recorder = std::make_unique<engine::AudioRecorder>();
-    audio = recorder.get();
-    engine::Audio::Install(std::move(recorder));
-    engine::Debug::SetDebugBuild(false);
-    engine::Random::InitState(1);
-    logListener = engine::Debug::AddListener([this](engine::LogType type, const std::string& line) {
-        if (type == engine::LogType::Error) errors.push_back(line);
-    });
-
     constants = {{"createCustomerMax", 20}, {"needLotteryTicketNum", 10},
                  {"coinValue", 1},          {"moneyMax", 99999},
                  {"lotteryTicketMax", 999}, {"magicalClockMax", 99},
@@ -126,12 +104,6 @@ ShopScene::ShopScene() {
     BuildPoints();
 }
 
-ShopScene::~ShopScene() {
-    engine::Debug::RemoveListener(logListener);
-    engine::Tweens::KillAll();
-    engine::Input::Reset();
-}
-
 void ShopScene::BuildTemplates() {
     bubbleTemplate = std::make_unique<engine::GameObject>("Bubble");
     bubbleTemplate->AddComponent<engine::Image>();
@@ -186,9 +158,7 @@ void ShopScene::BuildPoints() {
 }
 
 void ShopScene::Open() {
-    auto table = std::make_shared<Entity_ConstantParam>();
-    for (const auto& [name, value] : constants) table->list.push_back({name, value, ""});
-    ConstantParam::instance().SetTable(table);
+    TestWorld::UseConstants(constants);
     roster->SetTable(std::make_shared<Entity_CharaParam>(characters));
     roster->Load();
 }
@@ -233,19 +203,4 @@ Chara* ShopScene::VisitorAt(int point) const {
 
 int ShopScene::CountVisitors() const {
     return static_cast<int>(CharacterManager::Visitors().size());
-}
-
-int ShopScene::CountEffects(const std::string& clip) const {
-    int count = 0;
-    for (const auto& entry : audio->entries()) {
-        if (entry.action == engine::AudioRecorder::Action::Effect && entry.clip == clip) ++count;
-    }
-    return count;
-}
-
-bool ShopScene::Logged(const std::string& part) const {
-    for (const auto& line : errors) {
-        if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
 }

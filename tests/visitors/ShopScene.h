@@ -1,7 +1,7 @@
 #pragma once
 // A running engine holding the shop scene's managers, for the tests of the
-// visitors, drops and the household: an in-memory store, a silent audio
-// recorder, a small character table the test shapes before Open(), the
+// visitors, drops and the household, in the shared test world: a small
+// character table the test shapes before Open(), the
 // game's own texts and animations, create points 0 to 13 laid out in a
 // row, the visitor, bubble and drop templates, and the counters the drops
 // fly to. Frames are stepped by hand; pointer events go through the engine's
@@ -16,8 +16,8 @@
 #include "core/Entity_CharaParam.h"
 #include "engine/AudioRecorder.h"
 #include "engine/GameObject.h"
-#include "engine/MemoryStore.h"
 #include "engine/Runtime.h"
+#include "support/TestWorld.h"
 
 class CharacterManager;
 class Chara;
@@ -31,7 +31,6 @@ class ShopScene : public testing::Test {
     static constexpr float kFrame = 1.0f / 30.0f;
 
     ShopScene();
-    ~ShopScene() override;
 
     // Builds the roster from `characters` and loads it from the store.
     void Open();
@@ -49,15 +48,17 @@ class ShopScene : public testing::Test {
     // The visitor standing at a create point, or null.
     Chara* VisitorAt(int point) const;
     int CountVisitors() const;
-    int CountEffects(const std::string& clip) const;
-    bool Logged(const std::string& part) const;
+    int CountEffects(const std::string& clip) const { return TestWorld::CountEffects(clip); }
+    // An error mentioning part was logged.
+    bool Logged(const std::string& part) const { return world.ErrorLogged(part); }
 
-    engine::MemoryStore store;
-    engine::Runtime runtime;
-    engine::AudioRecorder* audio = nullptr;
+    TestWorld world;
+    TestWorld::Store& store = world.store();
+    engine::Runtime& runtime = *world.runtime;
+    engine::AudioRecorder* audio = &TestWorld::audio();
+    std::vector<std::string>& errors = world.errors;
     Entity_CharaParam characters;
     std::vector<std::pair<std::string, float>> constants;
-    std::vector<std::string> errors;
 
     GameManager* game = nullptr;
     CharacterManager* roster = nullptr;
@@ -73,5 +74,4 @@ class ShopScene : public testing::Test {
   private:
     void BuildTemplates();
     void BuildPoints();
-    int logListener = 0;
 };

@@ -6,27 +6,12 @@
 #include <regex>
 
 #include "MangaMarks.h"
+#include "core/CharaAnimationNames.h"
 
 namespace artgen {
 
 namespace {
 
-// The figure animations of the visitors, one per character row.
-const char* const kVisitorAnimations[] = {
-    "main02Character01", "main01Character02", "main02Character03", "main01Character04",
-    "main01Character05", "main02Character06", "main02Character07", "main02Character08",
-    "main02Character09", "main01Character10", "main01Character11", "main01Character12",
-    "main02Character13", "main01Character14", "main01Character15", "main01Character16",
-    "main01Character17",
-};
-
-// Passers-by facing front and back, and the uncle and aunt busy and idle.
-const char* const kFormAnimations[] = {
-    "main01Character16_01", "main01Character16_02", "main01Character17_01", "main01Character17_02",
-    "main01Character04_01", "main01Character04_02", "main01Character05_01", "main01Character05_02",
-};
-
-constexpr int kNamedCharacters = 15;
 constexpr int kUncleRow = 3;
 constexpr int kAuntRow = 4;
 
@@ -115,10 +100,10 @@ std::optional<CharacterArt::AnimationSubject> CharacterArt::subjectOf(
 
 std::vector<GameData::Animation> CharacterArt::animations() const {
     std::map<std::string, int> frames;
-    for (const char* name : kVisitorAnimations) frames[name] = 2;
-    for (const char* name : kFormAnimations) frames[name] = 2;
-    for (int row = 0; row < kNamedCharacters; ++row) {
-        frames["CharacterList" + twoDigits(row + 1)] = 2;
+    for (const char* name : CharaAnimationNames::kRow) frames[name] = 2;
+    for (const std::string& name : CharaAnimationNames::Forms()) frames[name] = 2;
+    for (int row = 0; row < CharaAnimationNames::kNamedCount; ++row) {
+        frames[CharaAnimationNames::CharacterList(row)] = 2;
     }
     for (const auto& animation : context_.data.animations)
         frames[animation.name] = animation.frames;

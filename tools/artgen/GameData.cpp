@@ -16,7 +16,7 @@ namespace {
 template <class Entity, class Param>
 void loadTable(const std::filesystem::path& dataFolder, std::vector<Param>& into,
                std::vector<std::filesystem::path>& files, std::vector<std::string>& warnings) {
-    auto file = dataFolder / "tables" / (std::string(Entity::kTableName) + ".tsv");
+    auto file = Entity::File(dataFolder);
     files.push_back(file);
     if (!std::filesystem::exists(file)) {
         warnings.push_back(file.string() + " is not there yet: no pictures for its rows");

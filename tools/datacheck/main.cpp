@@ -80,13 +80,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "datacheck: %s is not a folder\n", options->data.c_str());
         return 2;
     }
-    // The scene check compares the scenes with the component types the game knows.
+    // The scene checks compare the scenes with the component types the game knows.
     CoreComponents::Register();
     ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();
-    const DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
+    DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
+    for (const std::string& line : DataCheck::CheckScenes(options->data))
+        result.findings.push_back(line);
     if (!result.skipped.empty()) std::printf("datacheck: %s\n", result.skipped.c_str());
     for (const std::string& line : result.findings) std::printf("%s\n", line.c_str());
     if (result.findings.empty()) {
