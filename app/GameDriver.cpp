@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/CoreComponents.h"
+#include "core/DataError.h"
+#include "core/SoundManager.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -20,6 +22,7 @@
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
+#include "ui/ViewObserver_Story.h"
 #include "visitors/VisitorComponents.h"
 
 using engine::StateDump;
@@ -140,6 +143,21 @@ void GameDriver::Back() {
     Step();
     if (!running()) return;
     engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    Step();
+}
+
+void GameDriver::OpenStory(int row, bool isReadBackStory) {
+    RequireRunning("story");
+    auto* screen = engine::GameObject::FindObjectOfType<ViewObserver_Story>(true);
+    if (!screen) throw DriverError("story: the scene has no story screen");
+    try {
+        screen->Play(row, isReadBackStory, [screen] {
+            SoundManager::instance().PlaySE(SoundData::SE::BUTTON_CANSEL);
+            screen->gameObject()->SetActive(false);
+        });
+    } catch (const DataError& e) {
+        throw DriverError(std::string("story: ") + e.what());
+    }
     Step();
 }
 

@@ -70,6 +70,10 @@ class GameDriver {
     // The quit notification (the game saves), then the app is gone.
     void Quit();
     void Seed(std::uint32_t seed);
+    // Opens the conversation of an event row on the story screen, as the
+    // outing results do, or as the character detail reads one again; its
+    // close button hides the screen.
+    void OpenStory(int row, bool isReadBackStory);
 
     // The state dump: the engine's part (running, scene, objects by path with
     // their active flags, frame count and times) and every registered section.

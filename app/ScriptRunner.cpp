@@ -139,6 +139,12 @@ void ScriptRunner::Execute(const std::string& line) {
             if (file.empty()) Fail("usage: screenshot FILE");
             if (!screenshot_) Fail("screenshot: offscreen drawing is not available yet");
             screenshot_(file);
+        } else if (command == "story") {
+            if (words.size() != 2 && !(words.size() == 3 && words[2] == "again")) {
+                Fail("usage: story EVENT_ROW [again]");
+            }
+            driver_.OpenStory(static_cast<int>(whole(words[1], "story", 0, 1'000'000)),
+                              words.size() == 3);
         } else if (command == "dump") {
             wantWords(words, 1, "dump");
             out_ << driver_.Dump().dump() << '\n';

@@ -6,6 +6,7 @@
 #include "engine/StateDump.h"
 #include "outing/Mago.h"
 #include "outing/PlaceManager.h"
+#include "visitors/StoryManager.h"
 
 namespace {
 
@@ -27,6 +28,18 @@ void OutingComponents::Register() {
     engine::ComponentRegistry::Register<PlaceManager>("PlaceManager");
     RegisterParticipants();
     RegisterDump();
+    // Conversations open places; the outing's own questions join when it exists.
+    StoryManager::SetOutingLink({
+        .addPlaceList =
+            [](int id) {
+                if (PlaceManager* places = PlaceManager::FindInstance()) places->AddPlaceList(id);
+            },
+        .isVisitable =
+            [](int id) {
+                const PlaceManager* places = PlaceManager::FindInstance();
+                return !places || places->isVivitable(id, false);
+            },
+    });
 }
 
 void OutingComponents::RegisterParticipants() {

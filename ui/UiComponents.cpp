@@ -11,6 +11,7 @@
 #include "ui/MenuViewUtility.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_SlideWindow.h"
+#include "ui/ViewObserver_Story.h"
 #include "ui/ViewObserver_Top.h"
 #include "ui/ViewObserver_backTitle.h"
 
@@ -53,6 +54,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
     ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
+    ComponentRegistry::Register<ViewObserver_Story>("ViewObserver_Story");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

@@ -16,11 +16,17 @@
 #include "engine/Time.h"
 #include "items/ItemManager.h"
 #include "visitors/Chara.h"
+#include "visitors/StoryManager.h"
 #include "visitors/Uncle_Aunt.h"
 
 namespace {
 
 constexpr const char* kMobMark = "モブ";
+// やまわろ, offered at the camp once the talk of a strange child there
+// (event row 27) has been heard; 海のお姉さん, offered at the pier.
+constexpr int kYamawaro = 11;
+constexpr int kYamawaroHintRow = 27;
+constexpr int kPierLady = 12;
 
 }  // namespace
 
@@ -277,6 +283,78 @@ void CharacterManager::AddFriendPoint() {
         record.nowFriendPoint += record.addFriendPoint;
         record.addFriendPoint = 0;
     }
+}
+
+// ---- conversations at places --------------------------------------------------------
+
+void CharacterManager::GetPlaceCharacter(const std::string& place, bool isMapMenu, bool listRest) {
+    if (listRest) characterIdList.clear();
+    const StoryManager& stories = StoryManager::instance();
+    const int rows = static_cast<int>(charaInfoList.size());
+    for (int id = 1; id < rows; ++id) {
+        if (!IsLock(id) && stories.HasStory(place, id, isMapMenu)) characterIdList.push_back(id);
+    }
+    // The two strangers are met at their own places before they are unlocked.
+    if (IsRow(kYamawaro) && IsLock(kYamawaro) && stories.IsGet(kYamawaroHintRow, -1) &&
+        place == "狸山キャンプ場") {
+        characterIdList.push_back(kYamawaro);
+    }
+    if (!isMapMenu && IsRow(kPierLady) && IsLock(kPierLady) && place == "連絡船乗り場") {
+        characterIdList.push_back(kPierLady);
+    }
+}
+
+void CharacterManager::GetStoryCharacterPlace(const std::string& itemCategory) {
+    priorityInfoList.clear();
+    const StoryManager& stories = StoryManager::instance();
+    const auto& rows = stories.events().list;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& p = rows[row];
+        if (!stories.InDays(p) || stories.IsGet(row) || !stories.NeedsMet(p) ||
+            !stories.NoonDone(p) || !stories.NightDone(p)) {
+            continue;
+        }
+        if (itemCategory == "おねえちゃん" || itemCategory == "さやか") {
+            AddCharacterEvent(row, itemCategory);
+        } else if (itemCategory == "友達") {
+            if (!AddCharacterEvent(row, "カッちゃん") && !AddCharacterEvent(row, "ドン")) {
+                AddCharacterEvent(row, "さやか");
+            }
+        } else if (itemCategory == "あまり会ったこと無い人") {
+            AddNonMeetCharacterEvent(row);
+        }
+    }
+}
+
+bool CharacterManager::AddCharacterEvent(int row, const std::string& name) {
+    const StoryManager& stories = StoryManager::instance();
+    if (!stories.IsEvent(row)) return false;
+    const auto& p = stories.Event(row);
+    if (p.CHARA != name) return false;
+    const int id = GetCharaId(name);
+    if (id == -1 || !IsRow(id) || IsLock(id) || !stories.HasStory(p.PLACE, id, false)) return false;
+    priorityInfoList.push_back(row);
+    return true;
+}
+
+// Steers towards the characters the player knows least; the first of them
+// in row order is passed over, so a single least-known character adds nothing.
+bool CharacterManager::AddNonMeetCharacterEvent(int row) {
+    const StoryManager& stories = StoryManager::instance();
+    const int rows = static_cast<int>(charaInfoList.size());
+    float lowest = 10000;
+    for (int id = 1; id < rows; ++id) {
+        if (IsLock(id) || table().At(id).IS_MOB) continue;
+        lowest = std::min(lowest, stories.GetStoryProgress(id));
+    }
+    std::vector<std::string> names;
+    for (int id = 1; id < rows; ++id) {
+        if (IsLock(id) || table().At(id).IS_MOB) continue;
+        if (stories.GetStoryProgress(id) == lowest) names.push_back(GetName(id));
+    }
+    bool added = false;
+    for (size_t i = 1; i < names.size(); ++i) added = AddCharacterEvent(row, names[i]) || added;
+    return added;
 }
 
 // ---- records ---------------------------------------------------------------------

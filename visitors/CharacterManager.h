@@ -85,6 +85,16 @@ class CharacterManager
     int getNewCharID();
     void AddFriendPoint();
 
+    // Fills characterIdList with the unlocked characters who have a
+    // daytime conversation at the place, and the two strangers of their
+    // own places.
+    void GetPlaceCharacter(const std::string& place, bool isMapMenu, bool listRest);
+    // Fills priorityInfoList with the conversation rows an equipped item of
+    // this category steers the outing towards.
+    void GetStoryCharacterPlace(const std::string& itemCategory);
+    bool AddCharacterEvent(int row, const std::string& name);
+    bool AddNonMeetCharacterEvent(int row);
+
     void Save();
     void Load();
 
@@ -107,6 +117,8 @@ class CharacterManager
     List<int> addCharacterListForMenu;
     std::vector<bool> isNew;
     std::vector<CreateDataList> createDataList;
+    List<int> characterIdList;
+    List<int> priorityInfoList;
 
     // Scene references.
     const engine::GameObject* charaObj = nullptr;

@@ -21,6 +21,7 @@
 #include "visitors/Confetti.h"
 #include "visitors/CreateConfetti.h"
 #include "visitors/RandomUV.h"
+#include "visitors/StoryManager.h"
 #include "visitors/UIWater.h"
 #include "visitors/Uncle_Aunt.h"
 #include "visitors/coinManager.h"
@@ -66,6 +67,39 @@ void DumpCharacters(Json& dump) {
                           {"addCharacterListForMenu", roster->addCharacterListForMenu}};
 }
 
+void DumpStories(Json& dump) {
+    const auto* stories = engine::GameObject::FindObjectOfType<StoryManager>(true);
+    if (!stories) return;
+    Json sheets = Json::array();
+    for (size_t c = 0; c < stories->storyInfoList.size(); ++c) {
+        const int chara = static_cast<int>(c);
+        Json ids = Json::array();
+        for (int k = 0; k < stories->GetStoryMax(chara); ++k) {
+            ids.push_back(stories->GetStoryEventID(chara, k));
+        }
+        const auto& info = stories->storyInfoList[c];
+        sheets.push_back({{"chara", chara},
+                          {"storyIds", ids},
+                          {"isGet", info.isGet},
+                          {"isGetLoop", info.isGetLoop},
+                          {"isView", info.isView}});
+    }
+    dump["stories"] = {{"sheets", sheets},
+                       {"isTodayCharaStoryEvent", stories->isTodayCharaStoryEvent},
+                       {"isFirstStart", stories->isFirstStart()}};
+    const StoryManager::Screen* screen = stories->screen();
+    dump["storyPlayer"] = {{"open", screen && screen->IsShown()},
+                           {"chara", stories->storyCharaId},
+                           {"storyId", stories->storyId},
+                           {"currentLine", stories->currentLine},
+                           {"lineCount", stories->scenariosList.scenarios.size()},
+                           {"lastUpdateCharacter", stories->lastUpdateCharacter},
+                           {"letterCount", stories->LetterCount()},
+                           {"isRunning", stories->IsRunning()},
+                           {"isLineComplete", stories->IsRunning() && stories->IsLineComplete()},
+                           {"isOpenLogWindow", stories->isOpenLogWindow}};
+}
+
 void DumpDrops(Json& dump) {
     const auto* coins = engine::GameObject::FindObjectOfType<coinManager>(true);
     if (!coins) return;
@@ -105,6 +139,7 @@ void VisitorComponents::Register() {
     ComponentRegistry::Register<Confetti>("Confetti");
     ComponentRegistry::Register<RandomUV>("RandomUV");
     ComponentRegistry::Register<UIWater>("UIWater");
+    ComponentRegistry::Register<StoryManager>("StoryManager");
     // The friends item asks the roster; a name it lacks counts as locked.
     ItemManager::SetCharacterLockQuery([](const std::string& name) {
         const CharacterManager& roster = CharacterManager::instance();
@@ -123,6 +158,11 @@ void VisitorComponents::RegisterParticipants() {
             {.load = P::CallIfPresent(&CharacterManager::Load),
              .save = P::CallIfPresent(&CharacterManager::Save),
              .dayChange = P::CallIfPresent(&CharacterManager::AddCharacter)});
+    P::Join(P::Step::StoryManager,
+            {.load = P::CallIfPresent(&StoryManager::Load),
+             .save = P::CallIfPresent(&StoryManager::Save),
+             .dayChange = P::CallIfPresent(&StoryManager::OnDayChange),
+             .daySet = P::CallIfPresent(&StoryManager::ResetIsTodayCharaStoryEvent)});
     P::Join(P::Step::CounterComment, {.load = [] {
                 for (Uncle_Aunt* counter : engine::GameObject::FindObjectsOfType<Uncle_Aunt>()) {
                     counter->SetCommentButton();
@@ -151,5 +191,6 @@ void VisitorComponents::RegisterDump() {
     engine::StateDump::Register("visitors", DumpVisitors);
     engine::StateDump::Register("characters", DumpCharacters);
     engine::StateDump::Register("drops", DumpDrops);
+    engine::StateDump::Register("stories", DumpStories);
     engine::StateDump::Register("shop", DumpShop);
 }
