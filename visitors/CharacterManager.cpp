@@ -4,6 +4,7 @@
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
+#include "core/DayManager.h"
 #include "core/GameManager.h"
 #include "core/Hooks.h"
 #include "core/RandomEntry.h"
@@ -222,10 +223,12 @@ bool CharacterManager::IsTap() const {
 }
 
 void CharacterManager::SetMago() {
-    // The grandchild is at home until outings exist; while one runs the
-    // figure hides and the day clock redraws its needle
-    // (OdekakeManager.isOut, DayManager.SetNeedleImage).
-    if (engine::GameObject* mago = magoObj.get()) mago->SetActive(true);
+    // Out, or back with the results still to show: not at home yet.
+    const bool away = magoAway();
+    if (engine::GameObject* mago = magoObj.get()) mago->SetActive(!away);
+    if (away) {
+        if (DayManager* day = DayManager::FindInstance()) day->SetNeedleImage();
+    }
 }
 
 // ---- unlocks ----------------------------------------------------------------------
