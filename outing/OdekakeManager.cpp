@@ -631,7 +631,8 @@ bool OdekakeManager::CreateEventLog(bool isLoad, float loadRemainTime, float sle
     const int speed = bag.HasItemEffectNum(kSpeed);
     if (speed == 1) minutes /= 2;
     if (speed >= 2) minutes /= 4;
-    if (isLoad) minutes -= static_cast<int>(sleepSec) / 60;
+    // The time away may exceed the outing; he is then simply back.
+    if (isLoad) minutes = std::max(minutes - static_cast<int>(sleepSec) / 60, 0);
 
     const ExecManager::TIME span{0, 0, static_cast<float>(minutes), 0};
     exec->SetParam(0, span, span, false);
