@@ -105,6 +105,8 @@ script commands (# starts a comment; frames are 1/30 s):
                         launch starts it again
   seed N                seeds the random numbers
   screenshot FILE       draws the current frame into a PNG
+  story ROW [again]     plays the conversation of an event row on the story
+                        screen, as after an outing (again: as read again)
   dump                  prints the state as one line of JSON
   expect PTR OP VALUE   checks the value at a JSON pointer of the dump
                         (/scene, /objects/Canvas~1Panel/active: ~1 is a / in a

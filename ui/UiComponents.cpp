@@ -53,8 +53,8 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_SlideWindow>("ViewObserver_SlideWindow");
     ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
-    ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
     ComponentRegistry::Register<ViewObserver_Story>("ViewObserver_Story");
+    ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
