@@ -151,14 +151,48 @@ void OdekakeManager::EnsureRecords() {
         nightEventCount = static_cast<int>(TableLoader::Get<Entity_NightEventParam>()->list.size());
     }
     isNightOmoideEvent.assign(static_cast<size_t>(nightEventCount), false);
+    IndexPlaces();
     placeOdekakeEventMax.clear();
-    if (const PlaceManager* places = PlaceManager::FindInstance()) {
-        for (const auto& place : places->table().list) {
-            placeOdekakeEventMax.push_back(static_cast<int>(
-                std::count_if(table().list.begin(), table().list.end(),
-                              [&](const EventParam& e) { return e.PLACE == place.PLACE; })));
-        }
+    for (const auto& rows : placeEvents)
+        placeOdekakeEventMax.push_back(static_cast<int>(rows.size()));
+}
+
+void OdekakeManager::IndexPlaces() const {
+    placeEvents.clear();
+    homeEvents.clear();
+    const PlaceManager* places = PlaceManager::FindInstance();
+    if (!places) return;
+    indexedPlaces = places->table().list.size();
+    placeEvents.resize(indexedPlaces);
+    const auto& rows = table().list;
+    for (int e = 0; e < static_cast<int>(rows.size()); ++e) {
+        const int p = places->GetPlaceID(rows[static_cast<size_t>(e)].PLACE, false);
+        if (p < 0 || p >= static_cast<int>(indexedPlaces)) continue;
+        placeEvents[static_cast<size_t>(p)].push_back(e);
+        if (places->table().list[static_cast<size_t>(p)].IS_HOME) homeEvents.push_back(e);
     }
+    std::sort(homeEvents.begin(), homeEvents.end());
+}
+
+const std::vector<int>& OdekakeManager::EventsAt(int placeRow) const {
+    static const std::vector<int> none;
+    const PlaceManager* places = PlaceManager::FindInstance();
+    if (!places) return none;
+    if (indexedPlaces != places->table().list.size() || placeEvents.size() != indexedPlaces) {
+        IndexPlaces();
+    }
+    if (placeRow < 0 || placeRow >= static_cast<int>(placeEvents.size())) return none;
+    return placeEvents[static_cast<size_t>(placeRow)];
+}
+
+const std::vector<int>& OdekakeManager::EventsOf(const std::string& place) const {
+    static const std::vector<int> none;
+    const PlaceManager* places = PlaceManager::FindInstance();
+    if (!places) return none;
+    const int row = places->GetPlaceID(place, false);
+    if (row == -1) return none;
+    const std::vector<int>& own = EventsAt(row);
+    return places->isHome(place) ? homeEvents : own;
 }
 
 void OdekakeManager::OnAwake() {}
@@ -229,6 +263,12 @@ int OdekakeManager::OdekakeSearch(int sumTime) {
         if (row != -1) forced.push_back(row);
     }
     size_t nextForced = 0;
+    talkCache.clear();
+    planning = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{planning};
 
     for (int stop = 1;; ++stop) {
         const bool forcing = nextForced < forced.size();
@@ -314,10 +354,17 @@ void OdekakeManager::EntryOdekakePlace(int sumTime) {
             c == kNonVisit || !roster || !stories) {
             continue;
         }
-        roster->GetStoryCharacterPlace(c);
-        for (int row : roster->priorityInfoList) {
-            if (stories->IsEvent(row)) talkPlaces[s].push_back(stories->Event(row).PLACE);
+        // Nothing seen changes while one outing is planned: asked once.
+        auto cached = talkCache.find(c);
+        if (!planning || cached == talkCache.end()) {
+            std::vector<std::string> at;
+            roster->GetStoryCharacterPlace(c);
+            for (int row : roster->priorityInfoList) {
+                if (stories->IsEvent(row)) at.push_back(stories->Event(row).PLACE);
+            }
+            cached = talkCache.insert_or_assign(c, std::move(at)).first;
         }
+        talkPlaces[s] = cached->second;
     }
 
     const auto& rows = places.table().list;
@@ -341,7 +388,7 @@ void OdekakeManager::EntryOdekakePlace(int sumTime) {
                 continue;
             }
             if (c == kNonVisit) {
-                if (GetCompleteCount(place.PLACE) == 0) favour(s);
+                if (CompleteCountAt(p) == 0) favour(s);
                 continue;
             }
             for (const std::string& at : talkPlaces[s]) {
@@ -356,14 +403,15 @@ int OdekakeManager::EntryOdekakeEvent(int placeNum, bool isCheck) {
     EnsureRecords();
     checkEntryOdekakeEvent.clear();
     const PlaceManager& places = PlaceManager::instance();
-    const std::string& name = places.GetName(placeNum);
-    const int drawnHere = places.GetOdekakeEventCount(name);
+    places.GetName(placeNum);  // a row that does not exist is a DataError
+    const int drawnHere = placeNum < static_cast<int>(places.placeOdekakeEventCount.size())
+                              ? places.placeOdekakeEventCount[static_cast<size_t>(placeNum)]
+                              : -1;
     const StoryManager* stories = StoryManager::FindInstance();
     const CharacterManager* roster = CharacterManager::FindInstance();
     const auto& rows = table().list;
-    for (int e = 0; e < static_cast<int>(rows.size()); ++e) {
+    for (int e : EventsAt(placeNum)) {
         const EventParam& p = rows[static_cast<size_t>(e)];
-        if (p.PLACE != name) continue;
         const bool happened = odekakeEventCount[static_cast<size_t>(e)] > 0;
         const bool inOuting = IsContainEvent(e);
         if ((p.NUM_OF_EVENT_EXECUTE == drawnHere && !inOuting) ||
@@ -469,33 +517,25 @@ void OdekakeManager::RecordEvent(int id) {
 
 // ---- queries ------------------------------------------------------------------------
 
-namespace {
-
-// The rows that count for a place: every home row for a home place.
-template <class F>
-void ForPlaceRows(const std::string& place, const std::vector<OdekakeManager::EventParam>& rows,
-                  F each) {
-    const PlaceManager* places = PlaceManager::FindInstance();
-    const bool home = places && places->isHome(place);
-    for (int e = 0; e < static_cast<int>(rows.size()); ++e) {
-        const auto& row = rows[static_cast<size_t>(e)];
-        if (home ? places->isHome(row.PLACE) : row.PLACE == place) each(e, row);
-    }
-}
-
-}  // namespace
-
 int OdekakeManager::GetEventMax(const std::string& place) const {
-    int n = 0;
-    ForPlaceRows(place, table().list, [&](int, const EventParam&) { ++n; });
-    return n;
+    return static_cast<int>(EventsOf(place).size());
 }
 
 int OdekakeManager::GetCompleteCount(const std::string& place) const {
+    return CountViewed(EventsOf(place));
+}
+
+int OdekakeManager::CompleteCountAt(int placeRow) const {
+    const std::vector<int>& own = EventsAt(placeRow);
+    const auto& rows = PlaceManager::instance().table().list;
+    return CountViewed(rows[static_cast<size_t>(placeRow)].IS_HOME ? homeEvents : own);
+}
+
+int OdekakeManager::CountViewed(const std::vector<int>& events) const {
     int n = 0;
-    ForPlaceRows(place, table().list, [&](int e, const EventParam&) {
+    for (int e : events) {
         if (e < static_cast<int>(isView.size()) && isView[static_cast<size_t>(e)]) ++n;
-    });
+    }
     return n;
 }
 
@@ -514,7 +554,7 @@ std::vector<int> OdekakeManager::GetPlaceCollection(const std::string& placeName
     const auto add = [&](int id) {
         if (id != -1 && !Contains(ids, id)) ids.push_back(id);
     };
-    ForPlaceRows(placeName, table().list, [&](int, const EventParam& e) { add(e.COLLECTION); });
+    for (int e : EventsOf(placeName)) add(table().list[static_cast<size_t>(e)].COLLECTION);
     if (const StoryManager* stories = StoryManager::FindInstance()) {
         const PlaceManager* places = PlaceManager::FindInstance();
         const bool home = places && places->isHome(placeName);

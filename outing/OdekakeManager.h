@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Entity_OdekakeEventParam.h"
@@ -153,7 +154,20 @@ class OdekakeManager : public engine::Cloneable<OdekakeManager, UniqueObject<Ode
     void WriteStories() const;
     void ReadStories(int count);
 
+    // The event rows of each place row, and of the whole home area.
+    void IndexPlaces() const;
+    const std::vector<int>& EventsAt(int placeRow) const;
+    const std::vector<int>& EventsOf(const std::string& place) const;
+    int CompleteCountAt(int placeRow) const;
+    int CountViewed(const std::vector<int>& events) const;
+
     mutable std::shared_ptr<const Entity_OdekakeEventParam> eventTable;
+    mutable std::vector<std::vector<int>> placeEvents;
+    mutable std::vector<int> homeEvents;
+    mutable size_t indexedPlaces = 0;
+    // Places of the conversations each item category favours, while planning.
+    std::unordered_map<std::string, std::vector<std::string>> talkCache;
+    bool planning = false;
     int nightEventCount = -1;
     bool recordsReady = false;
 };

@@ -35,6 +35,7 @@ constexpr int kPierLady = 12;
 
 void CharacterManager::SetTable(std::shared_ptr<const Entity_CharaParam> table) {
     charaParam = std::move(table);
+    namedCountedFor = nullptr;
 }
 
 const Entity_CharaParam& CharacterManager::table() const {
@@ -73,10 +74,15 @@ int CharacterManager::GetCharaId(const std::string& name) const {
 }
 
 int CharacterManager::GetNamedCharaNum() const {
-    const auto& rows = table().list;
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) {
-        return row.NAME.find(kMobMark) == std::string::npos;
-    }));
+    const Entity_CharaParam& charas = table();
+    if (namedCountedFor != &charas) {
+        const auto& rows = charas.list;
+        namedCount = static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) {
+            return row.NAME.find(kMobMark) == std::string::npos;
+        }));
+        namedCountedFor = &charas;
+    }
+    return namedCount;
 }
 
 bool CharacterManager::IsLock(int id) const {

@@ -153,6 +153,9 @@ class CharacterManager
     void RequireRow(int id) const;
 
     mutable std::shared_ptr<const Entity_CharaParam> charaParam;
+    // Counted once per table: the conversation lookups ask for it per row.
+    mutable const Entity_CharaParam* namedCountedFor = nullptr;
+    mutable int namedCount = 0;
     engine::Ref<Chara> pointerVisitor;
     int pointerFrame = -1;
 };
