@@ -747,6 +747,12 @@ void OdekakeManager::ChangeOdekakeAdTime() {
 }
 
 void OdekakeManager::OdekakeLoad() {
+    CreditTimeAway();
+    // The figure and the clock show what the time away made of him.
+    ShowWhereHeIs();
+}
+
+void OdekakeManager::CreditTimeAway() {
     SaveManager& save = SaveManager::instance();
     bool resultEnd = true;
     ReadKey(kResultEndKey, resultEnd);
@@ -767,7 +773,6 @@ void OdekakeManager::OdekakeLoad() {
         if (away > odekakeReturnTime - nowOdekakeTime) {
             isOutMago = false;
             odekakeResultWait = true;
-            day.SetNeedleImage();
         }
         return;
     }
@@ -937,6 +942,11 @@ void OdekakeManager::Load() {
     ReadSeconds(kSliderKey, nowOdekakeTime);
     ReadSeconds(kSliderMaxKey, odekakeReturnTime);
     OdekakeLoad();
+}
+
+void OdekakeManager::ShowWhereHeIs() {
+    if (CharacterManager* roster = CharacterManager::FindInstance()) roster->SetMago();
+    if (DayManager* day = DayManager::FindInstance()) day->SetNeedleImage();
 }
 
 // ---- scene data -------------------------------------------------------------------------------

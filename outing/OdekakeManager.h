@@ -151,6 +151,8 @@ class OdekakeManager : public engine::Cloneable<OdekakeManager, UniqueObject<Ode
     bool IsPlace(int row) const;
     bool Refused() const;
     void ClearPlan();
+    void ShowWhereHeIs();
+    void CreditTimeAway();
     void WriteStories() const;
     void ReadStories(int count);
 

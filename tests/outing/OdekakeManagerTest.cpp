@@ -6,6 +6,7 @@
 
 #include "core/DayManager.h"
 #include "core/ExecManager.h"
+#include "core/GameManager.h"
 #include "core/RandomEntry.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
@@ -286,6 +287,23 @@ TEST_F(OdekakeManagerTest, AnEventlessPlaceEndsThePlanWithItsTimeSpent) {
     EXPECT_EQ(outing->placeList, (List<int>{4}));
     EXPECT_TRUE(outing->odekakeEventList.empty());
     EXPECT_EQ(outing->odekakeReturnTime, 20 * 60.0f);
+}
+
+TEST_F(OdekakeManagerTest, TheTutorialGoesToItsOwnEventAndNoCheckRuns) {
+    // Row 73 at 庭; everything else at 家.
+    events.list.assign(74, Ev("家"));
+    events.list[73] = Ev("庭");
+    Start();
+    game->isTutorial = true;
+    outing->Check(outing->probTime * 10);
+    EXPECT_FALSE(outing->isOutMago);
+    EXPECT_EQ(outing->time, 0);
+    Equip(0, 1);  // 90 minutes, yet one stop
+    outing->Odekake();
+    EXPECT_TRUE(outing->isOutMago);
+    EXPECT_EQ(outing->placeList, (List<int>{1}));
+    EXPECT_EQ(outing->odekakeEventList, (List<int>{73}));
+    game->isTutorial = false;
 }
 
 // ---- the run --------------------------------------------------------------------
