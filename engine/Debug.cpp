@@ -84,8 +84,4 @@ void Debug::SetEcho(bool on) {
     state().echo = on;
 }
 
-bool Debug::echo() {
-    return state().echo;
-}
-
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // Makes the components of the outings (the grandchild's figure at home, the
-// place manager) known to scene files, joins the place manager to the load,
-// save and day-change sequences, and adds the places to the state dump
-// ("places"). The app calls Register once before the first scene loads;
-// calling it again changes nothing.
+// place manager, the outing manager and its executor's object) known to
+// scene files, joins them to the load, save, resume and day-change
+// sequences, plugs the frame's questions about the grandchild, and adds the
+// places and the outing to the state dump ("places", "outing"). The app calls Register once before
+// the first scene loads; calling it again changes nothing.
 
 class OutingComponents {
   public:
@@ -11,5 +12,6 @@ class OutingComponents {
 
   private:
     static void RegisterParticipants();
+    static void RegisterHooks();
     static void RegisterDump();
 };

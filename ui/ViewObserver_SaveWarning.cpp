@@ -22,7 +22,7 @@ void ViewObserver_SaveWarning::Start() {
 }
 
 void ViewObserver_SaveWarning::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("window", [this](engine::GameObject* o) { window = o; });
+    reader.Object("window", engine::Need::Required, [this](engine::GameObject* o) { window = o; });
 }
 
 void ViewObserver_SaveWarning::OnCloned(const engine::CloneMap& map) {

@@ -57,11 +57,6 @@ void ReplaceAll(std::string& text, const std::string& what) {
     }
 }
 
-template <class T>
-engine::Ref<T> ComponentOf(engine::GameObject* object) {
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 // The place's row, and its number on the map (all home rows share 0).
 int PlaceRow(const std::string& name) {
     const auto& places = TableLoader::Get<Entity_PlaceParam>()->list;
@@ -396,14 +391,17 @@ void ViewObserver_Story::OnScreenShotClick() {
 // ---- scene fields -----------------------------------------------------------------
 
 void ViewObserver_Story::ReadFields(engine::ComponentReader& reader) {
-    auto object = [&reader](const char* name, engine::Ref<engine::GameObject>& field) {
-        reader.Object(name, [&field](engine::GameObject* o) { field = o; });
+    // Every part of the screen is needed to play a conversation; the share
+    // button waits for sharing.
+    auto need = [](const char* name) {
+        return std::string(name) == "snsButton" ? engine::Need::Optional : engine::Need::Required;
     };
-    auto component = [&reader](const char* name, auto& field) {
-        reader.Object(name, [&field](engine::GameObject* o) {
-            using T = std::remove_reference_t<decltype(*field.get())>;
-            field = ComponentOf<T>(o);
-        });
+    auto object = [&reader, &need](const char* name, engine::Ref<engine::GameObject>& field) {
+        reader.Object(name, need(name), [&field](engine::GameObject* o) { field = o; });
+    };
+    auto component = [&reader, &need](const char* name, auto& field) {
+        using T = std::remove_reference_t<decltype(*field.get())>;
+        reader.ComponentOf<T>(name, need(name), [&field](T* found) { field = found; });
     };
     component("bgImage", bgImage);
     component("leftCharImage", leftCharImage);

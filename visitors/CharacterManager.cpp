@@ -4,6 +4,7 @@
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
+#include "core/DayManager.h"
 #include "core/GameManager.h"
 #include "core/Hooks.h"
 #include "core/RandomEntry.h"
@@ -34,6 +35,7 @@ constexpr int kPierLady = 12;
 
 void CharacterManager::SetTable(std::shared_ptr<const Entity_CharaParam> table) {
     charaParam_ = std::move(table);
+    namedCountedFor_ = nullptr;
 }
 
 const Entity_CharaParam& CharacterManager::table() const {
@@ -72,10 +74,15 @@ int CharacterManager::GetCharaId(const std::string& name) const {
 }
 
 int CharacterManager::GetNamedCharaNum() const {
-    const auto& rows = table().list;
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) {
-        return row.NAME.find(kMobMark) == std::string::npos;
-    }));
+    const Entity_CharaParam& charas = table();
+    if (namedCountedFor_ != &charas) {
+        const auto& rows = charas.list;
+        namedCount_ = static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) {
+            return row.NAME.find(kMobMark) == std::string::npos;
+        }));
+        namedCountedFor_ = &charas;
+    }
+    return namedCount_;
 }
 
 bool CharacterManager::IsLock(int id) const {
@@ -222,10 +229,12 @@ bool CharacterManager::IsTap() const {
 }
 
 void CharacterManager::SetMago() {
-    // The grandchild is at home until outings exist; while one runs the
-    // figure hides and the day clock redraws its needle
-    // (OdekakeManager.isOut, DayManager.SetNeedleImage).
-    if (engine::GameObject* mago = magoObj.get()) mago->SetActive(true);
+    // Out, or back with the results still to show: not at home yet.
+    const bool away = magoAway();
+    if (engine::GameObject* mago = magoObj.get()) mago->SetActive(!away);
+    if (away) {
+        if (DayManager* day = DayManager::FindInstance()) day->SetNeedleImage();
+    }
 }
 
 // ---- unlocks ----------------------------------------------------------------------

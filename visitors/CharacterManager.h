@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Entity_CharaParam.h"
+#include "core/Hooks.h"
 #include "core/List.h"
 #include "core/SaveRecords.h"
 #include "core/UniqueObject.h"
@@ -59,8 +60,11 @@ class CharacterManager
     // Whether the player may tap the scene: no listed screen shown, no
     // tutorial, no open window, no unfinished result sequence.
     bool IsTap() const;
-    // The grandchild's figure at home.
+    // The grandchild's figure at home: hidden while he is away.
     void SetMago();
+    // Whether he is away (out, or back with results to show); the outings
+    // plug it.
+    static inline Slot<bool()> magoAway{[] { return false; }};
 
     void OnIsGet(int id);
     // A row that does not exist is a DataError.
@@ -149,6 +153,9 @@ class CharacterManager
     void RequireRow(int id) const;
 
     mutable std::shared_ptr<const Entity_CharaParam> charaParam_;
+    // Counted once per table: the conversation lookups ask for it per row.
+    mutable const Entity_CharaParam* namedCountedFor_ = nullptr;
+    mutable int namedCount_ = 0;
     engine::Ref<Chara> pointerVisitor_;
     int pointerFrame_ = -1;
 };
