@@ -148,6 +148,11 @@ void ViewObserver_Bag::TapItemButton(int slot) {
         throw DataError("ViewObserver_Bag: no slot " + std::to_string(slot));
     }
     SoundManager& sound = SoundManager::instance();
+    // A locked slot stays shut until it is unlocked: nothing goes in or out.
+    if (BagManager::instance().bagItemList[slot].isLock) {
+        sound.PlaySE(SoundData::SE::BUTTON_CANSEL);
+        return;
+    }
     if (BagManager::instance().GetEquipItemId(slot) != -1) {
         sound.PlaySE(SoundData::SE::BUTTON_OK);
         tapButtonNumber = slot;

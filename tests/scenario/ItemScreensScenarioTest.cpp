@@ -10,6 +10,7 @@
 
 #include "core/ConstantParam.h"
 #include "core/GameManager.h"
+#include "core/Hooks.h"
 #include "core/TemplateFontReference.h"
 #include "engine/Audio.h"
 #include "engine/AudioRecorder.h"
@@ -218,6 +219,26 @@ TEST_F(ItemScreens, TheMonologueDrawsFromTheEverydayLinesAndWhatIsPacked) {
         drawn.insert(shown[1].get<int>());
     }
     EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 3, 4, 13}));
+}
+
+TEST_F(ItemScreens, WhileTheGrandchildIsOutTheBagSpeaksAndALockedSlotTakesNoTap) {
+    auto before = Hooks::outingRemainSec.Plug([] { return std::optional<double>(600.0); });
+    ItemManager::instance().AddItem(kCamera, 1);
+    BagManager::instance().bagItemList[3].isLock = true;
+    OpenBag();
+    const auto* bag = engine::GameObject::FindObjectOfType<ViewObserver_Bag>();
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(game.Value("/bagScreen/out"), true);
+    EXPECT_TRUE(bag->bagObj->activeSelf());
+    EXPECT_TRUE(bag->forecastObj2->activeSelf());
+    EXPECT_FALSE(bag->charaObj->activeSelf());
+    EXPECT_FALSE(bag->forecastObj1->activeSelf());
+    EXPECT_EQ(game.Value("/bagScreen/slots/3/lock"), true);
+
+    game.Tap("Canvas-Bag/DocumentRoot/Slot3");
+    EXPECT_EQ(game.Value("/bagScreen/chooser/open"), false);
+    EXPECT_EQ(game.Value("/bagScreen/toasts"), 0);
+    Hooks::outingRemainSec.Plug(std::move(before));
 }
 
 }  // namespace
