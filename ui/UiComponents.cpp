@@ -22,6 +22,7 @@
 #include "ui/ViewObserver_Bag.h"
 #include "ui/ViewObserver_BagPopup.h"
 #include "ui/ViewObserver_BagRemove.h"
+#include "ui/ViewObserver_ItemPopup.h"
 #include "ui/ViewObserver_ItemShop.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Top.h"
@@ -140,6 +141,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_BagPopup>("ViewObserver_BagPopup");
     ComponentRegistry::Register<ViewObserver_BagRemove>("ViewObserver_BagRemove");
     ComponentRegistry::Register<Infomation>("Infomation");
+    ComponentRegistry::Register<ViewObserver_ItemPopup>("ViewObserver_ItemPopup");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

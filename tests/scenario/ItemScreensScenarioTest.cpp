@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "items/ItemManager.h"
 #include "support/GameHarness.h"
 #include "ui/ViewObserver_Bag.h"
+#include "ui/ViewObserver_ItemPopup.h"
 
 namespace {
 
@@ -239,6 +241,40 @@ TEST_F(ItemScreens, WhileTheGrandchildIsOutTheBagSpeaksAndALockedSlotTakesNoTap)
     EXPECT_EQ(game.Value("/bagScreen/chooser/open"), false);
     EXPECT_EQ(game.Value("/bagScreen/toasts"), 0);
     Hooks::outingRemainSec.Plug(std::move(before));
+}
+
+TEST_F(ItemScreens, TheItemPopupCanChainTheNextItemFromItsCloseAction) {
+    auto* popup = engine::GameObject::FindObjectOfType<ViewObserver_ItemPopup>(true);
+    ASSERT_TRUE(popup);
+    const int oks = Effects("BUTTON_OK");
+    std::vector<int> pending = {kBicycle};
+    int closes = 0;
+    std::function<void()> next = [&] {
+        ++closes;
+        if (pending.empty()) return;
+        const int id = pending.back();
+        pending.pop_back();
+        popup->gameObject()->SetActive(true);
+        popup->SetObj(id);
+        popup->SetCloseButton(next);
+    };
+    popup->gameObject()->SetActive(true);
+    popup->SetObj(kCamera);
+    popup->SetCloseButton(next);
+    game.Frames(1);
+    EXPECT_EQ(Effects("BUTTON_OK"), oks + 1);
+    EXPECT_EQ(popup->itemNameText->text(), ItemManager::instance().GetItemName(kCamera));
+
+    // The back key closes it; the action shows the next item on the same
+    // popup, which is again the topmost window and answers the back key.
+    game.Back();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->itemNameText->text(), ItemManager::instance().GetItemName(kBicycle));
+    ASSERT_TRUE(game.Tap("Canvas-ItemPopup/DocumentRoot/BUTTON_close"));
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(game.Value("/menus/menuOpenCount"), 0);
 }
 
 }  // namespace
