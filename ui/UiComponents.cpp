@@ -1,16 +1,30 @@
 #include "ui/UiComponents.h"
 
+#include <cstdio>
+
 #include "core/Hooks.h"
 #include "core/Participants.h"
+#include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/PersistentCall.h"
 #include "engine/StateDump.h"
+#include "engine/Text.h"
+#include "items/BagManager.h"
+#include "items/ItemManager.h"
 #include "ui/GlobalViewObserver.h"
+#include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
+#include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_SaveWarning.h"
+#include "ui/ViewObserver_Bag.h"
+#include "ui/ViewObserver_BagPopup.h"
+#include "ui/ViewObserver_BagRemove.h"
+#include "ui/ViewObserver_ItemPopup.h"
+#include "ui/ViewObserver_ItemShop.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Story.h"
 #include "ui/ViewObserver_Top.h"
@@ -44,6 +58,74 @@ void DumpBanners(Json& dump) {
     dump["banners"] = {{"addInfoList", queue}, {"showing", showing}};
 }
 
+std::string ColorName(engine::Color c) {
+    char hex[10];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", static_cast<int>(c.r * 255.0f + 0.5f),
+                  static_cast<int>(c.g * 255.0f + 0.5f), static_cast<int>(c.b * 255.0f + 0.5f));
+    return hex;
+}
+
+void DumpShop(Json& dump) {
+    const auto* shop = engine::GameObject::FindObjectOfType<ViewObserver_ItemShop>(true);
+    if (!shop) return;
+    Json rows = Json::array();
+    for (const auto& node : shop->nodeInfoList) {
+        engine::GameObject* row = node.obj.get();
+        if (!row) continue;
+        const engine::Transform* buy = row->transform()->Find("BUTTON_buy");
+        const engine::Transform* cover = row->transform()->Find("cover");
+        const engine::Text* count = node.itemNumText.get();
+        rows.push_back({{"id", node.id},
+                        {"itemNumText", count ? count->text() : ""},
+                        {"numColor", count ? ColorName(count->color()) : ""},
+                        {"buyInteractable",
+                         buy && buy->gameObject()->GetComponent<engine::Button>()->interactable()},
+                        {"cover", cover && cover->gameObject()->activeSelf()}});
+    }
+    Json marks = Json::array();
+    for (const auto& mark : shop->newObjList) marks.push_back(mark && mark->activeSelf());
+    dump["itemShop"] = {{"open", shop->gameObject()->activeInHierarchy()},
+                        {"nowTabType", ItemManager::GetTypeString(shop->nowTabType)},
+                        {"rows", rows},
+                        {"newObjList", marks}};
+}
+
+void DumpBag(Json& dump) {
+    const auto* bag = engine::GameObject::FindObjectOfType<ViewObserver_Bag>(true);
+    if (!bag) return;
+    const BagManager* slots = BagManager::FindInstance();
+    Json shown = Json::array();
+    for (int slot = 0; slot < ViewObserver_Bag::kSlots; ++slot) {
+        const engine::Image* picture = bag->equipButtonInfo[slot].itemImage.get();
+        const engine::GameObject* lock = bag->equipButtonInfo[slot].lockObj.get();
+        shown.push_back({{"id", slots ? slots->GetEquipItemId(slot) : -1},
+                         {"picture", picture ? picture->sprite() : ""},
+                         {"lock", lock && lock->activeSelf()}});
+    }
+    Json chooser = nullptr;
+    if (const ViewObserver_BagPopup* popup = bag->bagPopUpScript.get()) {
+        Json rows = Json::array();
+        for (const auto& node : popup->nodeInfoList) {
+            rows.push_back(node.id);
+        }
+        chooser = {{"open", popup->gameObject()->activeInHierarchy()},
+                   {"type", ItemManager::GetTypeString(popup->shownType)},
+                   {"rows", rows}};
+    }
+    Json remove = nullptr;
+    if (const ViewObserver_BagRemove* window = bag->removeScript.get()) {
+        remove = {{"open", window->gameObject()->activeInHierarchy()}, {"slot", window->slot}};
+    }
+    dump["bagScreen"] = {{"open", bag->gameObject()->activeInHierarchy()},
+                         {"slots", shown},
+                         {"tapButtonNumber", bag->tapButtonNumber},
+                         {"monologue", bag->monologue},
+                         {"out", ViewObserver_Bag::IsOut()},
+                         {"toasts", engine::GameObject::FindObjectsOfType<Infomation>().size()},
+                         {"chooser", chooser},
+                         {"remove", remove}};
+}
+
 }  // namespace
 
 void UiComponents::Register() {
@@ -57,6 +139,13 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_Story>("ViewObserver_Story");
     ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
     ComponentRegistry::Register<ViewObserver_SaveWarning>("ViewObserver_SaveWarning");
+    ComponentRegistry::Register<ViewObserver_ItemShop>("ViewObserver_ItemShop");
+    ComponentRegistry::Register<ShopBuyButton>("ShopBuyButton");
+    ComponentRegistry::Register<ViewObserver_Bag>("ViewObserver_Bag");
+    ComponentRegistry::Register<ViewObserver_BagPopup>("ViewObserver_BagPopup");
+    ComponentRegistry::Register<ViewObserver_BagRemove>("ViewObserver_BagRemove");
+    ComponentRegistry::Register<Infomation>("Infomation");
+    ComponentRegistry::Register<ViewObserver_ItemPopup>("ViewObserver_ItemPopup");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -82,4 +171,6 @@ void UiComponents::RegisterParticipants() {
 void UiComponents::RegisterDump() {
     engine::StateDump::Register("menus", DumpMenus);
     engine::StateDump::Register("banners", DumpBanners);
+    engine::StateDump::Register("itemShop", DumpShop);
+    engine::StateDump::Register("bagScreen", DumpBag);
 }
