@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
@@ -41,6 +42,7 @@ GameDriver::GameDriver(StoreOpener openStore) : openStore_(std::move(openStore))
     // Each layer in turn, from the bottom up: a higher one plugs into the
     // slots of those below.
     CoreComponents::Register();
+    ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();

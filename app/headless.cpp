@@ -7,6 +7,7 @@
 #include "app/GameDriver.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "core/AnalyticsLog.h"
 #include "core/DataCheck.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -29,6 +30,9 @@ int RunHeadless(const Options& options) {
 
     const std::filesystem::path save = options.save.value_or(engine::SqliteStore::DefaultPath());
     GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
+    // Analytics events land beside the save.
+    AnalyticsService::Install(std::make_shared<AnalyticsLog>(
+        std::filesystem::absolute(save).parent_path() / AnalyticsLog::kFileName));
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
 
     // Screenshots are drawn offscreen.

@@ -16,6 +16,7 @@
 
 #include "app/GameDriver.h"
 #include "app/Options.h"
+#include "core/AnalyticsLog.h"
 #include "core/DataCheck.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -124,6 +125,9 @@ int RunWindow(const Options& options) {
 
     const std::filesystem::path save = options.save.value_or(engine::SqliteStore::DefaultPath());
     GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
+    // Analytics events land beside the save.
+    AnalyticsService::Install(std::make_shared<AnalyticsLog>(
+        std::filesystem::absolute(save).parent_path() / AnalyticsLog::kFileName));
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
     int code = 0;
     try {

@@ -93,6 +93,9 @@ class Checker {
         CheckPlaces();
         CheckItems();
         CheckCollections();
+        CheckItemCategories();
+        CheckPlaceLayout();
+        CheckCollectionTabs();
         CheckPrizes();
         CheckOdekakeEvents();
         CheckNightEvents();
@@ -392,6 +395,65 @@ class Checker {
             const std::string id = TwoDigits(static_cast<int>(i));
             CheckText("COLLECTION_NAME" + id, "the name of collection entry " + std::to_string(i));
             CheckText("COLLECTION_TEXT" + id, "the text of collection entry " + std::to_string(i));
+        }
+    }
+
+    // An item's CATEGORY is an effect the bag knows, a place or a character:
+    // anything else never enters the shop and steers nothing.
+    void CheckItemCategories() {
+        if (!item_) return;
+        static const std::set<std::string> kEffects = {
+            "MAGICALCLOCK", "友達",      "あまり会ったこと無い人",
+            "FAR",          "NEAR",      "SEA",
+            "HOME",         "INSECT",    "FISH",
+            "SPEED",        "NON_VISIT", "FOOD"};
+        bool friends = false;
+        for (size_t i = 0; i < item_->list.size(); ++i) {
+            const std::string& category = item_->list[i].CATEGORY;
+            friends = friends || category == "友達";
+            if (kEffects.contains(category)) continue;
+            if (place_ && places_.contains(category)) continue;
+            if (chara_ && characters_.contains(category)) continue;
+            if (!place_ || !chara_) continue;
+            ReportRow("ItemParam", i,
+                      "CATEGORY '" + category +
+                          "' is no effect, place of PlaceParam or character of CharaParam");
+        }
+        if (!friends || !chara_) return;
+        for (const char* name : {"カッちゃん", "ドン", "さやか"}) {
+            if (!characters_.contains(name)) {
+                Report(TableFile("CharaParam") + ": no character '" + name +
+                       "', one of the friends the 友達 item waits for");
+            }
+        }
+    }
+
+    // The map counts places after the home rows, so those come first; the
+    // shortest outing needs one place with a TIME.
+    void CheckPlaceLayout() {
+        if (!place_) return;
+        bool outside = false;
+        bool timed = false;
+        for (size_t i = 0; i < place_->list.size(); ++i) {
+            const auto& p = place_->list[i];
+            timed = timed || p.TIME > 0;
+            if (!p.IS_HOME) {
+                outside = true;
+            } else if (outside) {
+                ReportRow("PlaceParam", i, "a home row after the places outside");
+            }
+        }
+        if (!timed) Report(TableFile("PlaceParam") + ": no place has a TIME above 0");
+    }
+
+    void CheckCollectionTabs() {
+        if (!collection_) return;
+        for (size_t i = 0; i < collection_->list.size(); ++i) {
+            const std::string& tab = collection_->list[i].TYPE;
+            if (tab != "FOOD" && tab != "IKIMONO" && tab != "TAKARA") {
+                ReportRow("CollectionParam", i,
+                          "TYPE '" + tab + "' is not FOOD, IKIMONO or TAKARA");
+            }
         }
     }
 

@@ -18,6 +18,9 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/TweenHelpers.h"
+#include "items/CollectionManager.h"
+#include "items/ItemManager.h"
+#include "outing/PlaceManager.h"
 #include "visitors/CharacterManager.h"
 
 namespace {
@@ -96,10 +99,17 @@ void GlobalViewObserver::ShowIcon(int index, bool pressed) {
 }
 
 void GlobalViewObserver::ShowNewMark() {
-    // The album, map and shop marks follow their managers once they exist
-    // (CollectionManager.hasNew, PlaceManager.hasNewPlaceID, ItemManager.hasNew).
+    if (engine::GameObject* mark = collectionNew.get()) {
+        mark->SetActive(CollectionManager::instance().hasNew());
+    }
     if (engine::GameObject* mark = characterNew.get()) {
         mark->SetActive(CharacterManager::instance().hasNew());
+    }
+    if (engine::GameObject* mark = mapNew.get()) {
+        mark->SetActive(PlaceManager::instance().hasNewPlaceID());
+    }
+    if (engine::GameObject* mark = shopNew.get()) {
+        mark->SetActive(ItemManager::instance().hasNew());
     }
 }
 

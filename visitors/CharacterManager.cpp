@@ -13,6 +13,7 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "items/ItemManager.h"
 #include "visitors/Chara.h"
 #include "visitors/Uncle_Aunt.h"
 
@@ -230,8 +231,8 @@ void CharacterManager::AddCharacter() {
         charaInfoList[id].isLock = false;
         charaInfoList[id].isHide = false;
         GameManager::instance().RefreshNewMark();
-        // The shop then offers the items tied to the name
-        // (ItemManager, with the row's NAME).
+        // The shop then offers the items tied to the name.
+        ItemManager::instance().AddNewItem(GetName(id));
     }
     addCharacterList.clear();
 }

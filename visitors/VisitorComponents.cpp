@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PersistentCall.h"
 #include "engine/StateDump.h"
+#include "items/ItemManager.h"
 #include "visitors/BgManager.h"
 #include "visitors/BuyText.h"
 #include "visitors/CharPositionParam.h"
@@ -104,6 +105,12 @@ void VisitorComponents::Register() {
     ComponentRegistry::Register<Confetti>("Confetti");
     ComponentRegistry::Register<RandomUV>("RandomUV");
     ComponentRegistry::Register<UIWater>("UIWater");
+    // The friends item asks the roster; a name it lacks counts as locked.
+    ItemManager::SetCharacterLockQuery([](const std::string& name) {
+        const CharacterManager& roster = CharacterManager::instance();
+        const int id = roster.GetCharaId(name);
+        return id < 0 || roster.IsLock(id);
+    });
     RegisterCalls();
     RegisterParticipants();
     RegisterDump();

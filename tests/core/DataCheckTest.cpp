@@ -57,7 +57,7 @@ std::map<std::string, std::string> CleanData() {
         Join({"浜", "10", "SEA", "30", "TRUE", "1,2", "1", "FALSE"});
     files["tables/ItemParam.tsv"] =
         "TYPE\tINSHOP\tUSENUM\tPRICE\tCATEGORY\tTIME\tEVENT\tSPECIAL\tADD_WEIGHT\tCOMMENT\n" +
-        Join({"FOOD", "TRUE", "1", "100", "", "10", "", "", "0", ""});
+        Join({"FOOD", "TRUE", "1", "100", "浜", "10", "", "", "0", ""});
     files["tables/CollectionParam.tsv"] =
         "TYPE\tSUBTYPE\tRARITY\tCOMMENT\n" + Join({"FOOD", "", "1", ""});
     files["tables/KujiPrizeParam.tsv"] = "PRIZE_ID\tITEM_ID\tITEM_NUM\n" + Join({"0", "0", "1"});
@@ -170,6 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"tables/StoryEventParam.tsv", "\tC1\t", "\tC99\t",
               "StoryEventParam.tsv:2: ADD_CHARA 'C99' is not a character"},
         Fault{"tables/StoryTitleTable.tsv", "C0", "C00", "name 'C00' is not a character"},
+        Fault{"tables/ItemParam.tsv", "\t浜\t", "\t沖\t",
+              "ItemParam.tsv:2: CATEGORY '沖' is no effect, place of PlaceParam or character"},
+        Fault{"tables/ItemParam.tsv", "\t浜\t", "\t友達\t", "no character 'カッちゃん'"},
+        Fault{"tables/PlaceParam.tsv", "", "庭\t10\tHOME\t10\tTRUE\t\t0\tTRUE\n",
+              "PlaceParam.tsv:4: a home row after the places outside"},
+        Fault{"tables/CollectionParam.tsv", "FOOD", "SWEETS", "TYPE 'SWEETS' is not FOOD"},
         // Ids out of range.
         Fault{"tables/KujiPrizeParam.tsv", "0\t0\t1", "0\t5\t1",
               "ITEM_ID 5 is not a row of ItemParam"},

@@ -6,6 +6,7 @@
 #include "core/SaveManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SpriteRenderer.h"
+#include "items/ItemManager.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/SlideWindowManager.h"
 #include "visitors/Chara.h"
@@ -123,6 +124,32 @@ TEST_F(CharacterManagerTest, OnlyTheFirstTwelvePointsAreTheShopFront) {
     roster->CreateChara(true);
     ASSERT_EQ(roster->GetNowCreateChraNum(), 1);
     EXPECT_FALSE(roster->IsThereShopFront());
+}
+
+// Item 0 is tied to C3; item 1 waits for the three friends.
+TEST_F(CharacterManagerTest, AnUnlockTellsTheShopItsNameAndTheFriendsRuleAsksTheRoster) {
+    characters.list[6].NAME = "カッちゃん";
+    characters.list[7].NAME = "ドン";
+    characters.list[8].NAME = "さやか";
+    for (int row : {3, 8}) characters.list[row].IS_LOCK = true;
+    Open();
+    auto table = std::make_shared<Entity_ItemParam>();
+    table->list.resize(3);
+    for (auto& row : table->list) row.TYPE = "SECRET";
+    table->list[0].CATEGORY = "C3";
+    table->list[1].CATEGORY = "友達";
+    table->list[2].CATEGORY = "C4";
+    ItemManager& items = ItemManager::instance();
+    items.SetTable(table);
+
+    roster->AddCharacterList(3);
+    roster->AddCharacter();
+    EXPECT_EQ(items.isInShop, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(items.hasNew());
+
+    roster->AddCharacterList(8);
+    roster->AddCharacter();
+    EXPECT_EQ(items.isInShop, (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(CharacterManagerTest, UnlockingTwiceGivesOneNoticeAndOneBanner) {

@@ -19,6 +19,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "items/ItemManager.h"
 #include "outing/OutingComponents.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/SlideWindowManager.h"
@@ -88,6 +89,8 @@ ShopScene::ShopScene() {
     AddTo<atlasManager>("atlasManager");
     AddTo<SpriteManager>("SpriteManager");
     AddTo<MenuStatusManager>("MenuStatusManager");
+    // Unlocks tell the shop; the game's own item table serves.
+    AddTo<ItemManager>("ItemManager");
     // The game manager's start-up load stays out: the tests load what they test.
     game = AddTo<GameManager>("GameManager");
     game->SetEnabled(false);
