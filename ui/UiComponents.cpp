@@ -6,10 +6,15 @@
 #include "engine/GameObject.h"
 #include "engine/PersistentCall.h"
 #include "engine/StateDump.h"
+#include "items/BoxGacha.h"
+#include "items/KujiManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/SlideWindowManager.h"
+#include "ui/ViewObserver_Kuji.h"
+#include "ui/ViewObserver_KujiObtain.h"
+#include "ui/ViewObserver_KujiPopup.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Top.h"
 
@@ -41,6 +46,39 @@ void DumpBanners(Json& dump) {
     dump["banners"] = {{"addInfoList", queue}, {"showing", showing}};
 }
 
+void DumpLottery(Json& dump) {
+    const auto* kuji = engine::GameObject::FindObjectOfType<KujiManager>(true);
+    if (!kuji) return;
+    Json lottery = {{"isPresentSelect", kuji->isPresentSelect},
+                    {"getKujiId", kuji->getKujiId},
+                    {"getKujiIndex", kuji->getKujiIndex}};
+    if (const auto* box = engine::GameObject::FindObjectOfType<BoxGacha>(true)) {
+        lottery["boxIndex"] = box->boxIndex;
+        lottery["boxCount"] = box->count();
+    }
+    const auto* screen = engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
+    lottery["stage"] =
+        ViewObserver_Kuji::StageName(screen ? screen->stage() : ViewObserver_Kuji::Stage::Closed);
+    Json rows = Json::array();
+    if (const ViewObserver_KujiPopup* popup = screen ? screen->kujiPopupScript.get() : nullptr) {
+        if (popup->gameObject()->activeSelf()) {
+            for (const auto& node : popup->nodeInfoList) {
+                const auto& prize = kuji->table().At(node.buttonIndex);
+                rows.push_back({{"row", node.buttonIndex},
+                                {"ITEM_ID", prize.ITEM_ID},
+                                {"ITEM_NUM", prize.ITEM_NUM},
+                                {"path", node.obj ? node.obj->path() : ""}});
+            }
+        }
+    }
+    lottery["prizeRows"] = rows;
+    dump["lottery"] = lottery;
+}
+
+ViewObserver_Kuji* LotteryScreen() {
+    return engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
+}
+
 }  // namespace
 
 void UiComponents::Register() {
@@ -51,6 +89,9 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_SlideWindow>("ViewObserver_SlideWindow");
     ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
+    ComponentRegistry::Register<ViewObserver_Kuji>("ViewObserver_Kuji");
+    ComponentRegistry::Register<ViewObserver_KujiPopup>("ViewObserver_KujiPopup");
+    ComponentRegistry::Register<ViewObserver_KujiObtain>("ViewObserver_KujiObtain");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -69,6 +110,13 @@ void UiComponents::RegisterParticipants() {
         const MenuStatusManager* menus = MenuStatusManager::FindInstance();
         return menus && menus->isOpen();
     });
+    KujiManager::openScreen.Plug([] {
+        ViewObserver_Kuji* screen = LotteryScreen();
+        return screen && screen->Open();
+    });
+    KujiManager::resumeChoice.Plug([](int rank) {
+        if (ViewObserver_Kuji* screen = LotteryScreen()) screen->ResumeChoice(rank);
+    });
     Hooks::showBanner.Plug(
         [](SlideBanner type, int id) { SlideWindowManager::instance().Add(type, id); });
 }
@@ -76,4 +124,5 @@ void UiComponents::RegisterParticipants() {
 void UiComponents::RegisterDump() {
     engine::StateDump::Register("menus", DumpMenus);
     engine::StateDump::Register("banners", DumpBanners);
+    engine::StateDump::Register("lottery", DumpLottery);
 }
