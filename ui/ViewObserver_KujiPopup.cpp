@@ -81,6 +81,8 @@ void ViewObserver_KujiPopup::AddRow(int row) {
     const auto& prize = KujiManager::instance().table().At(row);
     ItemManager& items = ItemManager::instance();
     engine::GameObject* node = engine::Object::Instantiate(*copyObj, parent->transform());
+    // Named by prize row, so each row has a path of its own.
+    node->SetName("Prize" + std::string(row < 10 ? "0" : "") + std::to_string(row));
     node->SetActive(true);
     nodeInfoList.push_back({node, row});
     if (auto* text = Child<engine::Text>(node, "Description")) {
