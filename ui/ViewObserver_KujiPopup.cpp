@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Text.h"
 #include "items/ItemManager.h"
 #include "items/KujiManager.h"
@@ -63,6 +64,10 @@ void ViewObserver_KujiPopup::Init(int drawnRank) {
     LocalizeManager& texts = LocalizeManager::instance();
     KujiManager& kuji = KujiManager::instance();
     for (int row : kuji.OfferedRows(rank)) AddRow(row);
+    // In place at once: the choice may open during the load, before any frame.
+    if (engine::GameObject* rows = list.get()) {
+        if (auto* layout = rows->GetComponent<engine::LayoutGroup>()) layout->Rebuild();
+    }
     std::string comment =
         Utils::ReplaceString(texts.GetString("KujiPopup_TEXT_comment1_text_comment1"), rank + 1);
     if (nodeInfoList.empty()) {
