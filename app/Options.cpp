@@ -76,7 +76,9 @@ std::string UsageText() {
        misesaki --headless [--save PATH] --script FILE|-
 
   --save PATH     the save file (default $XDG_DATA_HOME/misesaki/save.db,
-                  else ~/.local/share/misesaki/save.db); its folder is created
+                  else ~/.local/share/misesaki/save.db); its folder is created.
+                  Without it --headless plays on a temporary save, deleted
+                  at the end
   --scale F       window size factor (the window only)
   --dev           development build: diagnostics in the log, debug tools
   --seed N        seeds the random numbers (0 to 4294967295)

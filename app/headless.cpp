@@ -1,8 +1,13 @@
 // The headless runner: the game without a window, played by a script.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/GameDriver.h"
 #include "app/Options.h"
@@ -16,6 +21,36 @@
 #include "engine/RendererOffscreen.h"
 #include "engine/SqliteStore.h"
 
+namespace {
+
+// A script run without --save plays on a save of its own, in a fresh
+// folder that goes when the run ends: the player's real save, and the day
+// it is on, are only ever touched by the window or by an explicit --save.
+class TemporarySave {
+  public:
+    TemporarySave() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "misesaki-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot make a folder for a temporary save in " +
+                                     std::filesystem::temp_directory_path().string());
+        }
+        folder_ = pattern;
+    }
+    ~TemporarySave() {
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+    TemporarySave(const TemporarySave&) = delete;
+    TemporarySave& operator=(const TemporarySave&) = delete;
+
+    std::filesystem::path file() const { return folder_ / "save.db"; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
 int RunHeadless(const Options& options) {
     engine::Debug::SetDebugBuild(options.dev);
     if (options.dev) DataCheck::RunAndLog();
@@ -28,7 +63,16 @@ int RunHeadless(const Options& options) {
         return true;
     });
 
-    const std::filesystem::path save = options.save.value_or(engine::SqliteStore::DefaultPath());
+    std::optional<TemporarySave> temporary;
+    if (!options.save) {
+        try {
+            temporary.emplace();
+        } catch (const std::exception& e) {
+            std::cerr << "misesaki: " << e.what() << " (give one with --save PATH)\n";
+            return ScriptRunner::kScriptError;
+        }
+    }
+    const std::filesystem::path save = options.save ? *options.save : temporary->file();
     GameDriver driver([save] { return std::shared_ptr(engine::SqliteStore::Open(save)); });
     // Analytics events land beside the save.
     AnalyticsService::Install(std::make_shared<AnalyticsLog>(

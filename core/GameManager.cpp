@@ -197,9 +197,11 @@ void GameManager::BackTitle() {
 
 void GameManager::Update() {
     // Open menus handle the key themselves, except while the tutorial runs
-    // or a result sequence is unfinished.
+    // or a result sequence is unfinished. A window that closed on this very
+    // release took it, whether it updated before or after this.
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
-    if (!Hooks::windowOpen() || isTutorial || !Hooks::resultEnd()) ShowBackTitleWindow();
+    if (Hooks::windowOpen() && !isTutorial && Hooks::resultEnd()) return;
+    if (engine::Input::TakeKeyUp(engine::KeyCode::Escape)) ShowBackTitleWindow();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -1,8 +1,12 @@
 #include "engine/Debug.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include "engine/LogText.h"
 
 namespace engine {
 namespace {
@@ -19,12 +23,19 @@ LogState& state() {
     return s;
 }
 
+// A terminal shows the lines' colour tags as colours; a file or a pipe gets
+// the bare text.
+bool stderrIsTerminal() {
+    return isatty(fileno(stderr)) == 1;
+}
+
 void emit(LogType type, const std::string& message) {
     if (state().echo) {
         const char* prefix = type == LogType::Error     ? "[error] "
                              : type == LogType::Warning ? "[warn] "
                                                         : "";
-        std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+        const std::string text = LogText::Format(message, stderrIsTerminal());
+        std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
     }
     // A listener may remove itself while it runs; iterate over a copy.
     auto listeners = state().listeners;

@@ -20,6 +20,7 @@ struct KeyState {
     bool held = false;
     bool down = false;
     bool up = false;
+    bool taken = false;
 };
 
 struct InputState {
@@ -118,6 +119,12 @@ bool Input::GetKey(KeyCode code) {
 bool Input::GetKeyUp(KeyCode code) {
     return key(code).up;
 }
+bool Input::TakeKeyUp(KeyCode code) {
+    KeyState& k = key(code);
+    if (!k.up || k.taken) return false;
+    k.taken = true;
+    return true;
+}
 
 bool Input::multiTouchEnabled() {
     return state().multiTouch;
@@ -160,7 +167,7 @@ bool Input::hasPendingEvents() {
 void Input::BeginFrame() {
     InputState& s = state();
     s.down = s.up = false;
-    for (KeyState& k : s.keys) k.down = k.up = false;
+    for (KeyState& k : s.keys) k.down = k.up = k.taken = false;
     bool pointerChanged = false;
     std::array<bool, kKeyCodeCount> keyChanged{};
     while (!s.queue.empty()) {

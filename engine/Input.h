@@ -29,6 +29,10 @@ class Input {
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // The key was released this frame and no one took the release before:
+    // the first caller in a frame gets true, every later one false, so one
+    // press is answered once whatever order the handlers update in.
+    static bool TakeKeyUp(KeyCode key);
 
     // Only the first touch counts either way; kept for the game's setting.
     static bool multiTouchEnabled();

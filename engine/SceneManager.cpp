@@ -180,6 +180,12 @@ void SceneManager::SetSceneFolder(std::filesystem::path folder) {
     self.resources_.clear();
 }
 
+bool SceneManager::HasScene(const std::string& name) {
+    std::error_code error;
+    return IsPlainName(name) &&
+           std::filesystem::is_regular_file(instance().folder_ / (name + ".json"), error);
+}
+
 std::filesystem::path SceneManager::sceneFolder() {
     return instance().folder_;
 }

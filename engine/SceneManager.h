@@ -42,6 +42,8 @@ class SceneManager {
     // Holds the objects marked DontDestroyOnLoad.
     static Scene& dontDestroyOnLoadScene();
 
+    // Whether the scene folder holds a scene of that name.
+    static bool HasScene(const std::string& name);
     static void SetSceneFolder(std::filesystem::path folder);
     static std::filesystem::path sceneFolder();
 

@@ -45,10 +45,13 @@ void preferSoftwareWithoutGpu() {
 }  // namespace
 
 SDL_Point Window::SizeFor(float scale, SDL_Rect usable) {
+    const float fits = std::min(usable.w * kUsableShare / Camera::kDesignWidth,
+                                usable.h * kUsableShare / Camera::kDesignHeight);
     if (scale <= 0.0f) {
-        scale = std::min(usable.w * kUsableShare / Camera::kDesignWidth,
-                         usable.h * kUsableShare / Camera::kDesignHeight);
-        if (scale <= 0.0f) scale = 0.5f;
+        scale = fits > 0.0f ? fits : 0.5f;
+    } else if (fits > 0.0f) {
+        // A scale asked for never pushes the window off the screen.
+        scale = std::min(scale, fits);
     }
     return {std::max(1, static_cast<int>(std::lround(Camera::kDesignWidth * scale))),
             std::max(1, static_cast<int>(std::lround(Camera::kDesignHeight * scale)))};

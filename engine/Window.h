@@ -30,7 +30,8 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     // The window size for a scale; scale 0 fits 640 x 1136 into the usable
-    // area of a display of the given size (leaving room for the desktop).
+    // area of a display of the given size (leaving room for the desktop),
+    // and a larger scale than that fits is brought down to it.
     static SDL_Point SizeFor(float scale, SDL_Rect usable);
 
     // Handles the waiting platform events. False once the window was closed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "core/ConstantParam.h"
 #include "core/DataError.h"
@@ -93,14 +94,14 @@ int ItemManager::GetItemNumber(int position) const {
     return itemList[position].number;
 }
 
-ItemManager::ITEM* ItemManager::Find(int id) {
+const ItemManager::ITEM* ItemManager::Find(int id) const {
     auto it = std::find_if(itemList.begin(), itemList.end(),
                            [id](const ITEM& item) { return item.id == id; });
     return it == itemList.end() ? nullptr : &*it;
 }
 
-const ItemManager::ITEM* ItemManager::Find(int id) const {
-    return const_cast<ItemManager*>(this)->Find(id);
+ItemManager::ITEM* ItemManager::Find(int id) {
+    return const_cast<ITEM*>(std::as_const(*this).Find(id));
 }
 
 int ItemManager::GetItemNumberFromID(int id) const {

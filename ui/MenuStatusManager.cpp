@@ -1,7 +1,6 @@
 #include "ui/MenuStatusManager.h"
 
 #include "engine/Debug.h"
-#include "engine/Time.h"
 
 void MenuStatusManager::OnAwake() {
     menuOpenCount = 0;
@@ -19,11 +18,4 @@ void MenuStatusManager::DeleteMenuOpenCount() {
 
 void MenuStatusManager::DeletePopupOpenCount() {
     --popupOpenCount;
-}
-
-bool MenuStatusManager::TakeBackKey() {
-    const int frame = engine::Time::frameCount();
-    if (backKeyFrame == frame) return false;
-    backKeyFrame = frame;
-    return true;
 }

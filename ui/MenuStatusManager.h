@@ -22,18 +22,10 @@ class MenuStatusManager
     bool IsTop(int level) const { return menuOpenCount + popupOpenCount == level + 1; }
     int GetNextLevel() const { return menuOpenCount + popupOpenCount; }
 
-    // One back-key release closes one window: the first window to take it in
-    // a frame marks the frame, and the windows updated after it (which may
-    // now be the topmost) leave it alone.
-    bool TakeBackKey();
-
     int menuOpenCount = 0;
     int popupOpenCount = 0;
     bool isInitialize = false;
 
   protected:
     void OnAwake() override;
-
-  private:
-    int backKeyFrame = -1;
 };

@@ -20,13 +20,26 @@ constexpr const char* kDocumentRoot = "DocumentRoot";
 void MenuViewUtility::OnEnable() {
     isTitle = engine::GameObject::Find("TitleManager") != nullptr;
     if (closeButtonOverride) BindCloseButton();
-    MenuStatusManager& menus = MenuStatusManager::instance();
-    level = menus.GetNextLevel();
-    menus.AddMenuOpenCount();
+    // A copy of a shown window is not in the count yet.
+    counted = false;
+    Count();
     if (enableOpenAnimation) PlayOpenAnimation();
 }
 
+// A window shown in the scene file may wake before the window count does; it
+// is counted on its first frame then.
+void MenuViewUtility::Count() {
+    if (counted) return;
+    MenuStatusManager* menus = MenuStatusManager::FindInstance();
+    if (!menus) return;
+    level = menus->GetNextLevel();
+    menus->AddMenuOpenCount();
+    counted = true;
+}
+
 void MenuViewUtility::OnDisable() {
+    if (!counted) return;
+    counted = false;
     // The manager may already be gone while the scene is taken down.
     if (MenuStatusManager* menus = MenuStatusManager::FindInstance()) menus->DeleteMenuOpenCount();
 }
@@ -53,11 +66,14 @@ void MenuViewUtility::PlayOpenAnimation() {
 }
 
 void MenuViewUtility::Update() {
+    Count();
     if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
     if (!isTitle && BackKeyHeld()) return;
     MenuStatusManager& menus = MenuStatusManager::instance();
-    if (!menus.IsTop(level) || !enableBackKey || !closeAction) return;
-    if (!menus.TakeBackKey()) return;
+    if (!counted || !menus.IsTop(level) || !enableBackKey || !closeAction) return;
+    // Whoever answered the key first this frame (a window above that has just
+    // closed, or the game) had it.
+    if (!engine::Input::TakeKeyUp(engine::KeyCode::Escape)) return;
     closeAction();
 }
 

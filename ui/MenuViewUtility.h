@@ -47,8 +47,12 @@ class MenuViewUtility : public engine::Cloneable<MenuViewUtility> {
 
   private:
     engine::Button& FindButton(const std::string& name) const;
+    void Count();
     void BindCloseButton();
     void PlayOpenAnimation();
     // The tutorial holds the back key in the game scene.
     bool BackKeyHeld() const;
+
+    // This window is in the open count.
+    bool counted = false;
 };

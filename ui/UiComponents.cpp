@@ -17,6 +17,7 @@
 #include "ui/ViewObserver_KujiPopup.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Top.h"
+#include "ui/ViewObserver_backTitle.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_Kuji>("ViewObserver_Kuji");
     ComponentRegistry::Register<ViewObserver_KujiPopup>("ViewObserver_KujiPopup");
     ComponentRegistry::Register<ViewObserver_KujiObtain>("ViewObserver_KujiObtain");
+    ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

@@ -100,11 +100,25 @@ void Chara::StartFlicker() {
 }
 
 void Chara::Update() {
-    engine::Collider2D* area = hitArea.get();
-    if (!area || !engine::Input::GetMouseButton(0)) return;
-    if (!area->OverlapPoint(engine::Input::pointerWorldPosition())) return;
-    if (!CharacterManager::instance().IsTap()) return;
+    if (!hitArea || !engine::Input::GetMouseButton(0)) return;
+    CharacterManager& roster = CharacterManager::instance();
+    // One visitor a frame: a press on two that overlap takes the front one.
+    if (roster.VisitorUnderPointer() != this || !roster.IsTap()) return;
     TapCharacter();
+}
+
+bool Chara::IsUnderPointer() const {
+    const engine::Collider2D* area = hitArea.get();
+    return area && area->OverlapPoint(engine::Input::pointerWorldPosition());
+}
+
+bool Chara::DrawsAbove(const Chara& other) const {
+    const engine::SpriteRenderer* mine = spriteRebderer.get();
+    const engine::SpriteRenderer* theirs = other.spriteRebderer.get();
+    const int order = mine ? mine->sortingOrder() : 0;
+    const int otherOrder = theirs ? theirs->sortingOrder() : 0;
+    if (order != otherOrder) return order > otherOrder;
+    return transform()->GetSiblingIndex() > other.transform()->GetSiblingIndex();
 }
 
 void Chara::TapCharacter() {

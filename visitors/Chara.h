@@ -34,6 +34,10 @@ class Chara : public engine::Cloneable<Chara> {
     void Kill();
     // Holds its create point: initialised and not yet tapped or killed.
     bool IsStanding() const { return myCreateIndex >= 0 && !hasLeft; }
+    // The pointer is over the hit area.
+    bool IsUnderPointer() const;
+    // Drawn over other: a higher drawing order, or later in the tree.
+    bool DrawsAbove(const Chara& other) const;
 
     void ReadFields(engine::ComponentReader& reader) override;
 

@@ -13,6 +13,7 @@
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "items/ItemManager.h"
 #include "visitors/Chara.h"
 #include "visitors/Uncle_Aunt.h"
@@ -114,6 +115,18 @@ std::vector<Chara*> CharacterManager::Visitors() {
         }
     }
     return visitors;
+}
+
+Chara* CharacterManager::VisitorUnderPointer() {
+    const int frame = engine::Time::frameCount();
+    if (pointerFrame == frame) return pointerVisitor.get();
+    pointerFrame = frame;
+    Chara* top = nullptr;
+    for (Chara* chara : Visitors()) {
+        if (chara->IsUnderPointer() && (!top || chara->DrawsAbove(*top))) top = chara;
+    }
+    pointerVisitor = top;
+    return top;
 }
 
 // ---- the visitor draw -----------------------------------------------------------

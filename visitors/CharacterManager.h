@@ -94,6 +94,10 @@ class CharacterManager
     const CreateCharaList& CreatePoint(int index) const;
     // Every visitor standing at its create point.
     static std::vector<Chara*> Visitors();
+    // The visitor a press or hold taps this frame: of those under the
+    // pointer, the one drawn on top. Picked once a frame, before any of them
+    // leaves, so the one tapped first cannot uncover the next in that frame.
+    Chara* VisitorUnderPointer();
 
     void ReadFields(engine::ComponentReader& reader) override;
 
@@ -133,4 +137,6 @@ class CharacterManager
     void RequireRow(int id) const;
 
     mutable std::shared_ptr<const Entity_CharaParam> charaParam;
+    engine::Ref<Chara> pointerVisitor;
+    int pointerFrame = -1;
 };

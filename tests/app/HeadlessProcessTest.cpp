@@ -22,7 +22,9 @@ const std::string kScenes = MISESAKI_SOURCE_DIR "/tests/data/scenes";
 // The program with pipes to its standard input and output; its errors go to a file.
 class Game {
   public:
-    Game(const std::vector<std::string>& args, const std::string& errFile) {
+    // env: NAME=VALUE settings for the program, on top of the test's own.
+    Game(const std::vector<std::string>& args, const std::string& errFile,
+         const std::vector<std::string>& env = {}) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
         pid_ = fork();
@@ -33,6 +35,7 @@ class Game {
             if (err) dup2(fileno(err), 2);
             close(in[1]);
             close(out[0]);
+            for (const std::string& setting : env) putenv(const_cast<char*>(setting.c_str()));
             std::vector<char*> argv = {const_cast<char*>(kGame.c_str())};
             for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
@@ -146,6 +149,36 @@ TEST_F(HeadlessProcess, ADamagedSaveIsReportedAndLeftAsItWas) {
     EXPECT_NE(errors().find("line 1: launch: cannot open the save " + save()), std::string::npos)
         << errors();
     EXPECT_EQ(readFile(save()), garbage);
+}
+
+TEST_F(HeadlessProcess, WithoutSaveARunPlaysOnATemporarySaveAndLeavesTheRealOneAlone) {
+    const std::filesystem::path data = dir.path() / "data";
+    const std::filesystem::path tmp = dir.path() / "tmp";
+    std::filesystem::create_directories(tmp);
+    const std::vector<std::string> env = {"XDG_DATA_HOME=" + data.string(),
+                                          "TMPDIR=" + tmp.string()};
+    // The time a script waits would move the real save's day on.
+    Game game({"--headless", "--script", "-"}, errFile(), env);
+    game.Send("launch");
+    game.Send("wait 60");
+    game.Send("quit");
+    game.Send("launch");
+    game.Send("expect /saveFlags/LastSave == true");
+    game.Send("quit");
+    EXPECT_EQ(game.Finish(), 0) << errors();
+    EXPECT_FALSE(std::filesystem::exists(data / "misesaki" / "save.db")) << errors();
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+TEST_F(HeadlessProcess, LogLinesReachAFileWithoutTheirColourTags) {
+    Game game({"--headless", "--save", save(), "--script", "-"}, errFile());
+    game.Send("launch");
+    game.Send("quit");
+    EXPECT_EQ(game.Finish(), 0) << errors();
+    EXPECT_NE(errors().find("セーブが最後までいってないか初起動です\n"), std::string::npos)
+        << errors();
+    EXPECT_EQ(errors().find("<color"), std::string::npos) << errors();
+    EXPECT_EQ(errors().find("</color>"), std::string::npos) << errors();
 }
 
 TEST_F(HeadlessProcess, HelpDocumentsTheScriptCommands) {

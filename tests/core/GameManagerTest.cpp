@@ -13,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/AudioRecorder.h"
+#include "engine/Cloneable.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 
@@ -218,6 +219,42 @@ TEST_F(GameManagerTest, TheBackKeyShowsTheBackToTitleWindow) {
     EXPECT_FALSE(window->activeSelf());  // shown on the release, not the press
     Frame();
     EXPECT_TRUE(window->activeSelf());
+}
+
+// Stands for a window that closes on the back key: open until the first
+// release it can take.
+class ClosesOnBack : public engine::Cloneable<ClosesOnBack> {
+  public:
+    bool open = true;
+
+  protected:
+    void Update() override {
+        if (open && engine::Input::TakeKeyUp(engine::KeyCode::Escape)) open = false;
+    }
+};
+
+TEST_F(GameManagerTest, ABackPressThatClosesAWindowDoesNotAlsoAskToLeave) {
+    // Whichever of the two is updated first.
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst);
+        ClosesOnBack* window = windowFirst ? Add<ClosesOnBack>("Window") : nullptr;
+        GameManager* game = Started();
+        if (!windowFirst) window = Add<ClosesOnBack>("Window");
+        auto before = Hooks::windowOpen.Plug([window] { return window->open; });
+        auto* backTitle = engine::GameObject::Create("Canvas-backTitle");
+        backTitle->SetActive(false);
+        game->backTitle = backTitle;
+        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+        Frame();
+        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+        Frame();
+        Hooks::windowOpen.Plug(before);
+        EXPECT_FALSE(window->open);
+        EXPECT_FALSE(backTitle->activeSelf());
+        engine::Object::DestroyImmediate(window->gameObject());
+        engine::Object::DestroyImmediate(backTitle);
+        engine::Object::DestroyImmediate(game->gameObject());
+    }
 }
 
 TEST_F(GameManagerTest, BackTitleMarksTheReturnAndSaves) {

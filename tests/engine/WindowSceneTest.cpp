@@ -213,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowSizeTest,
                              // A narrow portrait screen is limited by its width.
                              SizeCase{"Narrow", 0.0f, {0, 0, 400, 1400}, {368, 653}},
                              SizeCase{"GivenScale", 0.75f, {0, 0, 1920, 1050}, {480, 852}},
+                             // A scale too large for the screen shrinks to fit, portrait kept.
+                             SizeCase{"GivenScaleTooTall", 1.0f, {0, 0, 1280, 1024}, {531, 942}},
+                             SizeCase{"GivenScaleTooWide", 2.0f, {0, 0, 600, 4000}, {552, 980}},
+                             SizeCase{"GivenScaleNoDisplayBounds", 1.0f, {0, 0, 0, 0}, {640, 1136}},
                              SizeCase{"NoDisplayBoundsUsesHalf", 0.0f, {0, 0, 0, 0}, {320, 568}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,12 @@
 #include "items/BagManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/DataError.h"
 #include "core/SaveManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneReader.h"
+#include "items/ItemComponents.h"
 #include "items/ItemManager.h"
 #include "support/ItemsScene.h"
 
@@ -127,6 +132,28 @@ TEST_F(BagManagerTest, ADamagedBagLoadsEmptyWhereItMustAndLogsWhy) {
     bag->Load();
     EXPECT_FALSE(bag->isEquip());
     EXPECT_TRUE(Logged("bagItemList cannot be read"));
+}
+
+TEST_F(BagManagerTest, TheSceneSetsEachSlotsTypeAndLockAndABrokenSlotKeepsItsDefault) {
+    ItemComponents::Register();
+    const auto slots = nlohmann::json::parse(R"([
+        {"type": "SECRET"}, {"type": "CAKE", "isLock": true}, {"type": "TOOL"},
+        {"type": "TOOL"}, {"type": "FOOD"}, {"type": "SECRET", "isLock": true}])");
+    const auto tree = engine::SceneReader::ReadTree(
+        {{"name", "Bag"}, {"components", {{{"type", "BagManager"}, {"bagItemList", slots}}}}},
+        "test");
+    ASSERT_NE(tree, nullptr);
+    const BagManager* read = tree->GetComponent<BagManager>();
+    ASSERT_NE(read, nullptr);
+    const ItemType types[] = {ItemType::SECRET, ItemType::FOOD, ItemType::TOOL,
+                              ItemType::TOOL,   ItemType::FOOD, ItemType::SECRET};
+    for (int slot = 0; slot < BagManager::BAGMAX; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(read->bagItemList[slot].type, types[slot]);
+        EXPECT_EQ(read->bagItemList[slot].isLock, slot == 1 || slot == 5);
+        EXPECT_EQ(read->bagItemList[slot].id, -1);
+    }
+    EXPECT_TRUE(Logged("slot 1 has no type FOOD, TOOL or SECRET"));
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "core/ConstantParam.h"
 #include "core/GameManager.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "support/GameHarness.h"
+#include "visitors/CharacterManager.h"
 
 namespace {
 
@@ -75,6 +79,58 @@ TEST(GameStateScenario, TheBackKeyOpensTheBackToTitleWindow) {
     EXPECT_EQ(game.Value("/objects/Canvas-backTitle/active"), false);
     ASSERT_TRUE(game.Back());
     EXPECT_EQ(game.Value("/objects/Canvas-backTitle/active"), true);
+}
+
+class LeavingScenario : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(game.Launch()); }
+    bool Shown() const { return game.Value("/objects/Canvas-backTitle/active") == true; }
+    int OpenCount() const { return game.Value("/menus/menuOpenCount"); }
+
+    GameHarness game;
+};
+
+TEST_F(LeavingScenario, TheWindowAsksWithItsOwnPictureAndTextAndNoOrBackCloseIt) {
+    ASSERT_TRUE(game.Back());
+    ASSERT_TRUE(game.Frames(3));
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(OpenCount(), 1);
+    engine::GameObject* info = game.Find("Canvas-backTitle/DocumentRoot/Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetComponent<engine::Text>()->text(), "タイトルにもどりますか？");
+    EXPECT_EQ(
+        game.Find("Canvas-backTitle/DocumentRoot/Picture")->GetComponent<engine::Image>()->sprite(),
+        "image_backTitle_icon");
+    // The shop waits while it is shown.
+    EXPECT_FALSE(CharacterManager::instance().IsTap());
+
+    // The back key closes it, and the same press does not open it again.
+    ASSERT_TRUE(game.Back());
+    ASSERT_TRUE(game.Frames(3));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(OpenCount(), 0);
+    EXPECT_TRUE(CharacterManager::instance().IsTap());
+
+    ASSERT_TRUE(game.Back());
+    ASSERT_TRUE(Shown());
+    ASSERT_TRUE(game.Tap("Canvas-backTitle/DocumentRoot/BUTTON_no"));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(OpenCount(), 0);
+    EXPECT_TRUE(game.running());
+    EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
+}
+
+TEST_F(LeavingScenario, YesLeavesTheGameThroughTheSaveWhileThereIsNoTitleToGoTo) {
+    GameManager::instance().AddCoin(50);
+    const int coins = GameManager::instance().nowCoin;
+    ASSERT_TRUE(game.Back());
+    ASSERT_TRUE(game.Tap("Canvas-backTitle/DocumentRoot/BUTTON_yes"));
+    EXPECT_FALSE(game.running());
+    EXPECT_EQ(game.store().GetString("LastSave"), "True");
+    EXPECT_EQ(game.store().GetInt(GameManager::kCoinKey), coins);
+    ASSERT_TRUE(game.Launch());
+    EXPECT_EQ(game.Value("/GameManager/nowCoin"), coins);
+    EXPECT_EQ(OpenCount(), 0);
 }
 
 }  // namespace

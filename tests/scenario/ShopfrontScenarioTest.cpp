@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/ConstantParam.h"
 #include "core/DayManager.h"
@@ -197,6 +200,110 @@ TEST_F(ShopfrontScenario, TheHeaderSwitchTakesThePlayerToTheBackAndHome) {
     ASSERT_TRUE(game.Tap("Canvas-Header/placeButton"));
     EXPECT_EQ(game.Value("/shop/isFront"), true);
     EXPECT_FLOAT_EQ(engine::GameObject::Find("Canvas-BG_Char")->transform()->position().x, 0.0f);
+}
+
+// Every create point taken, as after a long time away with the cap raised.
+class FullShopFront : public ShopfrontScenario {
+  protected:
+    static constexpr int kPoints = CharacterManager::kShopFrontPoints;
+    // A visitor's hit area, about the size of its figure.
+    static constexpr float kFigureWidth = 100.0f;
+    static constexpr float kFigureHeight = 190.0f;
+
+    void SetUp() override {
+        ShopfrontScenario::SetUp();
+        for (int point = 0; point < kPoints; ++point) {
+            CharacterManager::instance().SetCreateCharaID(point, point + 1);
+        }
+        ASSERT_TRUE(game.Relaunch());
+        ASSERT_EQ(Visitors(), kPoints);
+    }
+    engine::Vector3 PointAt(int point) const {
+        return CharacterManager::instance()
+            .CreatePoint(point)
+            .charaCreatePoint->transform()
+            ->position();
+    }
+    std::vector<int> Standing() const {
+        std::vector<int> points;
+        for (const Json& visitor : game.Value("/visitors"))
+            points.push_back(visitor["createPoint"]);
+        std::sort(points.begin(), points.end());
+        return points;
+    }
+    static std::vector<int> AllBut(const std::vector<int>& gone) {
+        std::vector<int> points;
+        for (int point = 0; point < kPoints; ++point) {
+            if (std::find(gone.begin(), gone.end(), point) == gone.end()) points.push_back(point);
+        }
+        return points;
+    }
+    // The visitors, back row or front row, from left to right.
+    std::vector<int> Row(bool back) const {
+        std::vector<int> row;
+        const float backY = PointAt(0).y;
+        for (int point = 0; point < kPoints; ++point) {
+            if ((PointAt(point).y == backY) == back) row.push_back(point);
+        }
+        std::sort(row.begin(), row.end(),
+                  [this](int a, int b) { return PointAt(a).x < PointAt(b).x; });
+        return row;
+    }
+};
+
+TEST_F(FullShopFront, NoVisitorStandsStraightBehindAnother) {
+    // Where two visitors' figures overlap, the one behind stands far enough
+    // aside to show its face and body.
+    const CharacterManager& roster = CharacterManager::instance();
+    for (int a = 0; a < kPoints; ++a) {
+        for (int b = a + 1; b < kPoints; ++b) {
+            const engine::Vector3 pa =
+                roster.CreatePoint(a).charaCreatePoint->transform()->position();
+            const engine::Vector3 pb =
+                roster.CreatePoint(b).charaCreatePoint->transform()->position();
+            if (std::abs(pa.y - pb.y) >= kFigureHeight) continue;
+            EXPECT_GE(std::abs(pa.x - pb.x), kFigureWidth * 0.4f) << "points " << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(FullShopFront, ATapOnAnyVisitorTakesThatOneAndNoOther) {
+    // Each visitor's upper body is where a player taps it; the one there
+    // must be the one drawn, even where the hit areas behind reach.
+    for (int point = 0; point < kPoints; ++point) {
+        SCOPED_TRACE(point);
+        const engine::Vector3 at = PointAt(point);
+        const int coins = Coins();
+        const int tickets = Tickets();
+        game.Press({at.x, at.y + 40.0f});
+        game.Release({at.x, at.y + 40.0f});
+        EXPECT_EQ(Standing(), AllBut({point}));
+        // One visitor's drops: five tickets, or ten coins per drop coin.
+        ASSERT_TRUE(game.Wait(4.0f));
+        const int dropCoin = CharacterManager::instance().table().At(point + 1).DROP_COIN_NUM;
+        const bool gotTickets = Tickets() != tickets;
+        EXPECT_EQ(Tickets() - tickets, gotTickets ? 5 : 0);
+        EXPECT_EQ(
+            Coins() - coins,
+            gotTickets ? 0 : 10 * dropCoin * ConstantParam::instance().GetIntValue("coinValue"));
+        CharacterManager::instance().SetCreateCharaID(point, point + 1);
+        ASSERT_TRUE(game.Relaunch());
+    }
+}
+
+TEST_F(FullShopFront, ASweepWithTheButtonHeldTapsEveryVisitorItCrosses) {
+    // Across the heads of the back row, then across the legs of the front row.
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back);
+        const std::vector<int> row = Row(back);
+        const float y = PointAt(row.front()).y + (back ? 40.0f : -60.0f);
+        ASSERT_TRUE(game.Press({-310.0f, y}));
+        for (float x = -300.0f; x <= 310.0f; x += 20.0f) ASSERT_TRUE(game.Move({x, y}));
+        ASSERT_TRUE(game.Release({310.0f, y}));
+        std::vector<int> gone = Row(true);
+        if (!back) gone = AllBut({});
+        EXPECT_EQ(Standing(), AllBut(gone));
+    }
 }
 
 TEST_F(ShopfrontScenario, TheNightWaitsWhileAListedScreenIsShown) {

@@ -99,6 +99,32 @@ TEST_F(MenuTest, OneBackKeyClosesOneWindowWhicheverUpdatesFirst) {
     EXPECT_FALSE(popup->activeSelf());
 }
 
+TEST_F(MenuTest, AWindowShownAtSceneStartIsCountedEvenWhenItWakesFirst) {
+    // A scene that holds the window shown, and the window count after it.
+    engine::Object::DestroyImmediate(menus().gameObject());
+    engine::GameObject* scene = engine::GameObject::Create("Scene");
+    scene->SetActive(false);
+    engine::GameObject* help = MakeWindow("Canvas-Help", {"BUTTON_close"});
+    help->transform()->SetParent(scene->transform());
+    help->SetActive(true);
+    engine::GameObject::Create("MenuStatusManager", scene->transform())
+        ->AddComponent<MenuStatusManager>();
+    engine::Debug::SetDebugBuild(true);
+    scene->SetActive(true);
+    Frame();
+    EXPECT_EQ(menus().menuOpenCount, 1);
+    EXPECT_TRUE(menus().isOpen());
+    // A copy of the shown window is a window of its own.
+    engine::GameObject* copy = engine::Object::Instantiate(*help);
+    EXPECT_EQ(menus().menuOpenCount, 2);
+    copy->SetActive(false);
+    Back();
+    EXPECT_FALSE(help->activeSelf());
+    EXPECT_EQ(menus().menuOpenCount, 0);
+    engine::Debug::SetDebugBuild(false);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(MenuTest, AWindowThatRefusesTheBackKeyHoldsTheOnesBelowToo) {
     engine::GameObject* shop = MakeWindow("Canvas-Shop", {"BUTTON_close"});
     engine::GameObject* confirm = MakeWindow("Canvas-Confirm", {"BUTTON_close"});

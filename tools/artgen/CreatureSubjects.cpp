@@ -170,44 +170,45 @@ void addCreatureSubjects(ThingPainter& painter) {
         Canvas& c = p.c;
         Color body = t.main("#4A3E30"), wing = t.second("#A8683A");
         p.shadow(50, 94, 22);
-        // Long opaque brown wings folded like a roof, well past the body.
+        // Long opaque brown wings folded like a roof, well past the body,
+        // their tips parting.
         for (double side : {-1.0, 1.0}) {
-            shape::blob(c, {{50 + side * 3, 34},
-                            {50 + side * 16, 38},
-                            {50 + side * 21, 62},
-                            {50 + side * 14, 92},
-                            {50 + side * 6, 96},
-                            {50 + side * 1, 80},
-                            {50 + side * 1, 46}});
+            shape::blob(c, {{50 + side * 2, 42},
+                            {50 + side * 19, 42},
+                            {50 + side * 26, 64},
+                            {50 + side * 21, 88},
+                            {50 + side * 13, 96},
+                            {50 + side * 6, 86},
+                            {50 + side * 2, 62}});
             p.body(wing);
-            c.moveTo(50 + side * 8, 38);
-            c.curveTo(50 + side * 16, 52, 50 + side * 16, 72, 50 + side * 10, 90);
-            c.moveTo(50 + side * 12, 58);
-            c.lineTo(50 + side * 19, 62);
-            c.moveTo(50 + side * 11, 72);
-            c.lineTo(50 + side * 18, 76);
+            c.moveTo(50 + side * 10, 44);
+            c.curveTo(50 + side * 20, 56, 50 + side * 20, 76, 50 + side * 14, 92);
+            c.moveTo(50 + side * 15, 62);
+            c.lineTo(50 + side * 24, 66);
+            c.moveTo(50 + side * 14, 76);
+            c.lineTo(50 + side * 22, 80);
             c.stroke(wing.darker(0.35).withAlpha(0.8), 1);
-            for (auto [x, y] : List<XY>{{12, 50}, {8, 66}, {14, 82}}) {
+            for (auto [x, y] : List<XY>{{8, 56}, {12, 72}, {16, 86}}) {
                 c.circle(50 + side * x, y, 1.6);
                 c.fill(wing.darker(0.3).withAlpha(0.7));
             }
         }
-        // A broad head with its eyes standing out on both sides.
-        shape::blob(c, {{30, 22}, {50, 16}, {70, 22}, {66, 30}, {50, 32}, {34, 30}});
+        // The wide back, then the head with its eyes standing out on both sides.
+        shape::blob(c, {{34, 28}, {66, 28}, {74, 42}, {62, 50}, {50, 52}, {38, 50}, {26, 42}});
+        p.body(body.lighter(0.1));
+        c.moveTo(42, 38);
+        c.lineTo(46, 44);
+        c.lineTo(50, 39);
+        c.lineTo(54, 44);
+        c.lineTo(58, 38);
+        c.stroke(body.lighter(0.35), 1.2);
+        shape::blob(c, {{34, 22}, {50, 16}, {66, 22}, {62, 30}, {50, 32}, {38, 30}});
         p.body(body);
         for (double side : {-1.0, 1.0}) {
-            c.circle(50 + side * 21, 24, 5.5);
+            c.circle(50 + side * 18, 24, 5.5);
             p.body(hex("#7A6248"));
-            p.shine(50 + side * 21 - 1.5, 22.5, 1.5, 1, 0.8);
+            p.shine(50 + side * 18 - 1.5, 22.5, 1.5, 1, 0.8);
         }
-        shape::blob(c, {{34, 32}, {66, 32}, {62, 42}, {50, 46}, {38, 42}});
-        p.body(body.lighter(0.1));
-        c.moveTo(42, 35);
-        c.lineTo(46, 40);
-        c.lineTo(50, 36);
-        c.lineTo(54, 40);
-        c.lineTo(58, 35);
-        c.stroke(body.lighter(0.35), 1.2);
         // Its song.
         for (double side : {-1.0, 1.0}) {
             for (int i = 0; i < 3; ++i) {

@@ -342,7 +342,7 @@ void addToolSubjects(ThingPainter& painter) {
                                         {86, 30, 1.8},
                                         {74, 30, 2}}) {
             c.circle(x, y, r);
-            c.fill(hex("#CFEAF6").withAlpha(0.9));
+            c.fill(hex("#9FD0EC").withAlpha(0.85));
         }
         c.roundRect(38, 16, 14, 8, 2);
         p.body(kWhite);

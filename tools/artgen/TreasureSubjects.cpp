@@ -48,15 +48,22 @@ void marble(Pen& p, double cx, double cy, double r, const Color& swirl, bool cle
     c.circle(cx, cy, r);
     p.body(clear ? hex("#DDF3F8").withAlpha(0.9) : hex("#EEF8FA").withAlpha(0.95));
     if (!clear) {
-        for (int i = 0; i < 3; ++i) {
-            c.save();
-            c.translate(cx, cy);
-            c.rotate(i * 2 * M_PI / 3 + 0.3);
-            shape::blob(c,
-                        {{0, 0}, {r * 0.3, -r * 0.35}, {r * 0.75, -r * 0.1}, {r * 0.3, r * 0.1}});
-            c.restore();
-            c.fill(swirl);
-        }
+        // A twisted band of colour through the glass, as in the shop's marbles.
+        c.save();
+        c.circle(cx, cy, r - p.line * 0.5);
+        c.clip();
+        c.translate(cx, cy);
+        c.rotate(-0.5);
+        shape::blob(c, {{-r, -r * 0.12},
+                        {-r * 0.45, -r * 0.42},
+                        {r * 0.15, -r * 0.1},
+                        {r, -r * 0.28},
+                        {r, r * 0.1},
+                        {r * 0.35, r * 0.3},
+                        {-r * 0.25, r * 0.06},
+                        {-r, r * 0.22}});
+        c.fill(swirl.withAlpha(0.9));
+        c.restore();
     } else {
         c.circle(cx + r * 0.2, cy + r * 0.25, r * 0.55);
         c.fill(hex("#8FD3E8").withAlpha(0.35));
