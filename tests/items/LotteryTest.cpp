@@ -228,8 +228,11 @@ TEST_F(LotteryTest, APendingDrawIsOfferedAgainAfterALoadWithoutChargingAgain) {
     EXPECT_EQ(store.GetInt(KujiManager::kGetKujiIdKey), 1);
     EXPECT_EQ(store.GetInt(KujiManager::kGetKujiIndexKey), 4);
 
-    KujiManager* next = engine::GameObject::Create("Next")->AddComponent<KujiManager>();
-    next->SetTable(std::make_shared<Entity_KujiPrizeParam>(prizes));
+    // The next start: a manager at its starting values reads the store.
+    KujiManager* next = kuji;
+    next->isPresentSelect = false;
+    next->getKujiId = 0;
+    next->getKujiIndex = -1;
     next->Load();
     EXPECT_TRUE(next->isPresentSelect);
     EXPECT_EQ(next->getKujiId, 1);
