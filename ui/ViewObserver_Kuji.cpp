@@ -133,18 +133,12 @@ void ViewObserver_Kuji::WireButtons() {
         press(b);
     }
     if (engine::Button* b = closeButton.get()) press(b);
+    selectRestY.assign(kSticks, 0.0f);
     for (int i = 0; i < kSticks; ++i) {
         engine::Button* b = At(lotterySelectButton, i);
         if (!b) continue;
         b->onClick().AddListener([this, i] { TapLotterySelectButton(i, -1, false); });
-        // An endless 0.6 s bob: 40 below rest and back.
-        engine::Transform* t = b->transform();
-        const float rest = t->localPosition().y;
-        engine::Tweens::NewSequence()
-            .Append(engine::DOLocalMoveY(t, rest - 40.0f, 0.3f))
-            .Append(engine::DOLocalMoveY(t, rest, 0.3f))
-            .SetLoops(-1)
-            .SetTarget(t);
+        selectRestY[i] = b->transform()->localPosition().y;
     }
     for (int i = 0; i < kSticks; ++i) {
         engine::GameObject* stick = At(beforeStick, i);
@@ -395,6 +389,22 @@ void ViewObserver_Kuji::ResetSticks() {
 }
 
 void ViewObserver_Kuji::ShowSelectButtons(bool on) {
+    // The marks bob only while they show: an endless 0.6 s loop, 40 below rest and back.
+    for (int i = 0; i < kSticks && i < static_cast<int>(selectRestY.size()); ++i) {
+        engine::Button* b = At(lotterySelectButton, i);
+        if (!b) continue;
+        engine::Transform* t = b->transform();
+        engine::Tweens::KillTarget(t);
+        engine::Vector3 at = t->localPosition();
+        at.y = selectRestY[i];
+        t->SetLocalPosition(at);
+        if (!on) continue;
+        engine::Tweens::NewSequence()
+            .Append(engine::DOLocalMoveY(t, selectRestY[i] - 40.0f, 0.3f))
+            .Append(engine::DOLocalMoveY(t, selectRestY[i], 0.3f))
+            .SetLoops(-1)
+            .SetTarget(t);
+    }
     for (int i = 0; i < kSticks; ++i)
         ShowButton(lotterySelectButton.size() > size_t(i) ? lotterySelectButton[i] : nullptr, on);
 }

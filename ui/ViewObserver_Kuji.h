@@ -107,6 +107,7 @@ class ViewObserver_Kuji : public engine::Cloneable<ViewObserver_Kuji> {
     MenuViewUtility* Window() const;
     static void Show(engine::GameObject* object, bool on);
 
+    std::vector<float> selectRestY;
     bool setUp = false;
     bool moving = false;
     bool revealing = false;
