@@ -151,6 +151,29 @@ Color ComponentReader::ColorValue(const std::string& key, Color fallback) const 
     return fallback;
 }
 
+std::vector<Color> ComponentReader::Colors(const std::string& key) const {
+    const nlohmann::json* v = Field(key);
+    std::vector<Color> out;
+    if (!v) return out;
+    if (!v->is_array()) {
+        WrongType(key, "a list of colours");
+        return out;
+    }
+    for (const auto& item : *v) {
+        std::vector<float> f;
+        Color parsed;
+        if (ReadFloats(item, f) && (f.size() == 3 || f.size() == 4)) {
+            out.push_back({f[0], f[1], f[2], f.size() == 4 ? f[3] : 1.0f});
+        } else if (item.is_string() && ParseHexColor(item.get<std::string>(), parsed)) {
+            out.push_back(parsed);
+        } else {
+            WrongType(key, "a list of [r, g, b, a] or \"#RRGGBB[AA]\"");
+            return {};
+        }
+    }
+    return out;
+}
+
 std::vector<int> ComponentReader::Ints(const std::string& key) const {
     const nlohmann::json* v = Field(key);
     std::vector<int> out;

@@ -44,6 +44,8 @@ class ComponentReader {
     Vector3 Vec3(const std::string& key, Vector3 fallback) const;
     // [r, g, b] or [r, g, b, a] in 0-1, or "#RRGGBB" / "#RRGGBBAA".
     Color ColorValue(const std::string& key, Color fallback) const;
+    // A list of colours, each as ColorValue reads one.
+    std::vector<Color> Colors(const std::string& key) const;
     std::vector<int> Ints(const std::string& key) const;
     std::vector<float> Floats(const std::string& key) const;
     std::vector<std::string> Strings(const std::string& key) const;

@@ -5,8 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/StateDump.h"
 #include "items/BagManager.h"
+#include "items/BoxGacha.h"
 #include "items/CollectionManager.h"
 #include "items/ItemManager.h"
+#include "items/KujiManager.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ void ItemComponents::Register() {
     ComponentRegistry::Register<ItemManager>("ItemManager");
     ComponentRegistry::Register<BagManager>("BagManager");
     ComponentRegistry::Register<CollectionManager>("CollectionManager");
+    ComponentRegistry::Register<BoxGacha>("BoxGacha");
+    ComponentRegistry::Register<KujiManager>("KujiManager");
     RegisterParticipants();
     RegisterDump();
 }
@@ -65,6 +69,22 @@ void ItemComponents::RegisterParticipants() {
                                          .save = P::CallIfPresent(&CollectionManager::Save)});
     P::Join(P::Step::ItemManager, {.load = P::CallIfPresent(&ItemManager::Load),
                                    .save = P::CallIfPresent(&ItemManager::Save)});
+    // Every box in the scene, each under its own name.
+    P::Join(P::Step::BoxGacha,
+            {.load =
+                 [] {
+                     for (BoxGacha* box : engine::GameObject::FindObjectsOfType<BoxGacha>(true)) {
+                         box->Load();
+                     }
+                 },
+             .save =
+                 [] {
+                     for (BoxGacha* box : engine::GameObject::FindObjectsOfType<BoxGacha>(true)) {
+                         box->Save();
+                     }
+                 }});
+    P::Join(P::Step::KujiManager, {.load = P::CallIfPresent(&KujiManager::Load),
+                                   .save = P::CallIfPresent(&KujiManager::Save)});
 }
 
 void ItemComponents::RegisterDump() {

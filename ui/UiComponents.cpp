@@ -13,6 +13,8 @@
 #include "engine/Text.h"
 #include "items/BagManager.h"
 #include "items/ItemManager.h"
+#include "items/BoxGacha.h"
+#include "items/KujiManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
@@ -25,6 +27,9 @@
 #include "ui/ViewObserver_BagRemove.h"
 #include "ui/ViewObserver_ItemPopup.h"
 #include "ui/ViewObserver_ItemShop.h"
+#include "ui/ViewObserver_Kuji.h"
+#include "ui/ViewObserver_KujiObtain.h"
+#include "ui/ViewObserver_KujiPopup.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Story.h"
 #include "ui/ViewObserver_Top.h"
@@ -124,6 +129,37 @@ void DumpBag(Json& dump) {
                          {"toasts", engine::GameObject::FindObjectsOfType<Infomation>().size()},
                          {"chooser", chooser},
                          {"remove", remove}};
+void DumpLottery(Json& dump) {
+    const auto* kuji = engine::GameObject::FindObjectOfType<KujiManager>(true);
+    if (!kuji) return;
+    Json lottery = {{"isPresentSelect", kuji->isPresentSelect},
+                    {"getKujiId", kuji->getKujiId},
+                    {"getKujiIndex", kuji->getKujiIndex}};
+    if (const auto* box = engine::GameObject::FindObjectOfType<BoxGacha>(true)) {
+        lottery["boxIndex"] = box->boxIndex;
+        lottery["boxCount"] = box->count();
+    }
+    const auto* screen = engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
+    lottery["stage"] =
+        ViewObserver_Kuji::StageName(screen ? screen->stage() : ViewObserver_Kuji::Stage::Closed);
+    Json rows = Json::array();
+    if (const ViewObserver_KujiPopup* popup = screen ? screen->kujiPopupScript.get() : nullptr) {
+        if (popup->gameObject()->activeSelf()) {
+            for (const auto& node : popup->nodeInfoList) {
+                const auto& prize = kuji->table().At(node.buttonIndex);
+                rows.push_back({{"row", node.buttonIndex},
+                                {"ITEM_ID", prize.ITEM_ID},
+                                {"ITEM_NUM", prize.ITEM_NUM},
+                                {"path", node.obj ? node.obj->path() : ""}});
+            }
+        }
+    }
+    lottery["prizeRows"] = rows;
+    dump["lottery"] = lottery;
+}
+
+ViewObserver_Kuji* LotteryScreen() {
+    return engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
 }
 
 }  // namespace
@@ -137,6 +173,9 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_Top>("ViewObserver_Top");
     ComponentRegistry::Register<GlobalViewObserver>("GlobalViewObserver");
     ComponentRegistry::Register<ViewObserver_Story>("ViewObserver_Story");
+    ComponentRegistry::Register<ViewObserver_Kuji>("ViewObserver_Kuji");
+    ComponentRegistry::Register<ViewObserver_KujiPopup>("ViewObserver_KujiPopup");
+    ComponentRegistry::Register<ViewObserver_KujiObtain>("ViewObserver_KujiObtain");
     ComponentRegistry::Register<ViewObserver_backTitle>("ViewObserver_backTitle");
     ComponentRegistry::Register<ViewObserver_SaveWarning>("ViewObserver_SaveWarning");
     ComponentRegistry::Register<ViewObserver_ItemShop>("ViewObserver_ItemShop");
@@ -164,6 +203,13 @@ void UiComponents::RegisterParticipants() {
         const MenuStatusManager* menus = MenuStatusManager::FindInstance();
         return menus && menus->isOpen();
     });
+    KujiManager::openScreen.Plug([] {
+        ViewObserver_Kuji* screen = LotteryScreen();
+        return screen && screen->Open();
+    });
+    KujiManager::resumeChoice.Plug([](int rank) {
+        if (ViewObserver_Kuji* screen = LotteryScreen()) screen->ResumeChoice(rank);
+    });
     Hooks::showBanner.Plug(
         [](SlideBanner type, int id) { SlideWindowManager::instance().Add(type, id); });
 }
@@ -173,4 +219,5 @@ void UiComponents::RegisterDump() {
     engine::StateDump::Register("banners", DumpBanners);
     engine::StateDump::Register("itemShop", DumpShop);
     engine::StateDump::Register("bagScreen", DumpBag);
+    engine::StateDump::Register("lottery", DumpLottery);
 }

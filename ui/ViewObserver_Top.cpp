@@ -15,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "items/KujiManager.h"
 #include "visitors/BgManager.h"
 
 namespace {
@@ -88,8 +89,10 @@ void ViewObserver_Top::SetKuji() {
     if (!label) return;
     const int tickets = GameManager::instance().nowLotteryTicket;
     label->SetText(std::to_string(tickets));
-    // A draw is possible with "needLotteryTicketNum" tickets (KujiManager.canKuji).
-    const bool canDraw = tickets >= ConstantParam::instance().GetIntValue("needLotteryTicketNum");
+    const KujiManager* kuji = KujiManager::FindInstance();
+    const bool canDraw =
+        kuji ? kuji->canKuji()
+             : tickets >= ConstantParam::instance().GetIntValue(KujiManager::kPriceKey);
     label->SetColor(canDraw ? kCanDrawColor : kCannotDrawColor);
 }
 

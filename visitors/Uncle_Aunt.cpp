@@ -14,11 +14,13 @@
 #include "engine/Button.h"
 #include "engine/Collider2D.h"
 #include "engine/ComponentReader.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "engine/TweenHelpers.h"
+#include "items/KujiManager.h"
 #include "visitors/CharaComment.h"
 #include "visitors/CharacterManager.h"
 
@@ -32,6 +34,11 @@ void Uncle_Aunt::Awake() {
     PauseAnim();
     Bob();
     ticketWatch_ = GameEvents::lotteryTicketsChanged.Subscribe([this] { SetCommentButton(); });
+    if (engine::Button* balloon = commentButton.get()) {
+        balloon->onClick().AddListener([this] {
+            if (CharacterManager::instance().IsTap()) OpenLottery();
+        });
+    }
 }
 
 void Uncle_Aunt::Bob() {
@@ -47,6 +54,7 @@ void Uncle_Aunt::SetCommentButton() {
 }
 
 bool Uncle_Aunt::EnoughTickets() const {
+    if (const KujiManager* kuji = KujiManager::FindInstance()) return kuji->canKuji();
     return MissingTickets() <= 0;
 }
 
@@ -99,11 +107,18 @@ void Uncle_Aunt::WatchTap() {
 }
 
 void Uncle_Aunt::OnTap() {
-    // With enough tickets the tap opens the lottery screen, once it exists
-    // (KujiManager.canKuji, the lottery screen).
-    if (EnoughTickets()) return;
+    if (EnoughTickets()) {
+        OpenLottery();
+        return;
+    }
     if (commentData) return;
     ShowBubble();
+}
+
+void Uncle_Aunt::OpenLottery() {
+    if (!EnoughTickets()) return;
+    if (!KujiManager::openScreen())
+        engine::Debug::LogWarning("Uncle_Aunt: no lottery screen to open");
 }
 
 void Uncle_Aunt::ShowBubble() {

@@ -54,6 +54,8 @@ class Uncle_Aunt : public engine::Cloneable<Uncle_Aunt> {
     void FollowShopFront();
     void WatchTap();
     void OnTap();
+    // With enough tickets, the tap or the balloon opens the lottery.
+    void OpenLottery();
     void ShowBubble();
     void PlayAnimation(const char* name);
     bool EnoughTickets() const;

@@ -88,6 +88,47 @@ void paintSpotlight(Canvas& c) {
     }
 }
 
+// The stall behind the lottery: a striped awning over a warm wall and the
+// counter the holder stands on.
+void paintBackdrop(Canvas& c) {
+    double w = c.width(), h = c.height();
+    c.rect(0, 0, w, h);
+    c.fillVertical(0, hex("#FFF1D6"), h, hex("#F6D7A8"));
+    const double awning = h * 0.16;
+    for (int i = 0; i < 8; ++i) {
+        c.rect(i * w / 8, 0, w / 8, awning);
+        c.fill(hex(i % 2 ? "#FFFFFF" : "#E8604C"));
+    }
+    for (int i = 0; i < 8; ++i) {
+        c.circle(i * w / 8 + w / 16, awning, w / 16);
+        c.fill(hex(i % 2 ? "#FFFFFF" : "#E8604C"));
+    }
+    c.rect(0, awning - 4, w, 6);
+    c.fill(hex("#8A3A2A").withAlpha(0.35));
+    c.glow(w / 2, h * 0.55, w * 0.6, hex("#FFFFFF").withAlpha(0.45));
+    const double top = h * 0.80;
+    c.rect(0, top, w, h - top);
+    c.fillVertical(top, hex("#C98A56"), h, hex("#A8683A"));
+    c.rect(0, top, w, 10);
+    c.fill(hex("#E0A870"));
+    c.rect(0, top + 10, w, 3);
+    c.fill(hex("#7A4A2A").withAlpha(0.5));
+}
+
+// The mark over a stick that can be pulled: a bobbing arrow pointing down.
+void paintSelect(Canvas& c) {
+    double w = c.width(), h = c.height();
+    c.polygon({{w * 0.12, h * 0.1}, {w * 0.88, h * 0.1}, {w * 0.5, h * 0.9}});
+    c.fillOutlined(hex("#F2A04D"), hex("#FFFFFF"), 4);
+}
+
+// The grey veil over the sticks while no draw is under way.
+void paintCover(Canvas& c) {
+    double w = c.width(), h = c.height();
+    c.roundRect(4, 4, w - 8, h - 8, 40);
+    c.fill(hex("#5A5050").withAlpha(0.28));
+}
+
 }  // namespace
 
 int KujiArt::rankCount() const {
@@ -110,6 +151,9 @@ void KujiArt::addTo(Catalog& catalog) const {
     catalog.add("kuji_prize_other", 480, 140,
                 [&context](Canvas& c) { paintHeading(c, context, false); });
     catalog.add("kuji_spotlight", 640, 640, paintSpotlight);
+    catalog.add("kuji_bg", 640, 1136, paintBackdrop);
+    catalog.add("kuji_select", 48, 40, paintSelect);
+    catalog.add("kuji_cover", 300, 320, paintCover);
 }
 
 }  // namespace artgen
