@@ -953,10 +953,13 @@ void OdekakeManager::ShowWhereHeIs() {
 
 void OdekakeManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject::ReadFields(reader);
-    reader.Object("execManagerScript", engine::Need::Required, [this](engine::GameObject* o) { execManagerObj = o; });
-    reader.Objects("canvasList", engine::Need::Optional, [this](std::vector<engine::GameObject*> objects) {
-        for (size_t i = 0; i < 2; ++i) canvasList[i] = i < objects.size() ? objects[i] : nullptr;
-    });
+    reader.Object("execManagerScript", engine::Need::Required,
+                  [this](engine::GameObject* o) { execManagerObj = o; });
+    reader.Objects("canvasList", engine::Need::Optional,
+                   [this](std::vector<engine::GameObject*> objects) {
+                       for (size_t i = 0; i < 2; ++i)
+                           canvasList[i] = i < objects.size() ? objects[i] : nullptr;
+                   });
 }
 
 void OdekakeManager::OnCloned(const engine::CloneMap& map) {

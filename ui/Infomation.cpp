@@ -53,9 +53,9 @@ void Infomation::Kill() {
 }
 
 void Infomation::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("text",
+    reader.Object("text", engine::Need::Required,
                   [this](engine::GameObject* o) { text = o->GetComponent<engine::Text>(); });
-    reader.Object("image",
+    reader.Object("image", engine::Need::Required,
                   [this](engine::GameObject* o) { image = o->GetComponent<engine::Image>(); });
     offsetY = reader.Float("offsetY", offsetY);
     moveTime = reader.Float("moveTime", moveTime);

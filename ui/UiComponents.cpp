@@ -12,8 +12,8 @@
 #include "engine/StateDump.h"
 #include "engine/Text.h"
 #include "items/BagManager.h"
-#include "items/ItemManager.h"
 #include "items/BoxGacha.h"
+#include "items/ItemManager.h"
 #include "items/KujiManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/Infomation.h"
@@ -21,7 +21,6 @@
 #include "ui/MenuViewUtility.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
-#include "ui/ViewObserver_SaveWarning.h"
 #include "ui/ViewObserver_Bag.h"
 #include "ui/ViewObserver_BagPopup.h"
 #include "ui/ViewObserver_BagRemove.h"
@@ -30,6 +29,7 @@
 #include "ui/ViewObserver_Kuji.h"
 #include "ui/ViewObserver_KujiObtain.h"
 #include "ui/ViewObserver_KujiPopup.h"
+#include "ui/ViewObserver_SaveWarning.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Story.h"
 #include "ui/ViewObserver_Top.h"
@@ -129,6 +129,8 @@ void DumpBag(Json& dump) {
                          {"toasts", engine::GameObject::FindObjectsOfType<Infomation>().size()},
                          {"chooser", chooser},
                          {"remove", remove}};
+}
+
 void DumpLottery(Json& dump) {
     const auto* kuji = engine::GameObject::FindObjectOfType<KujiManager>(true);
     if (!kuji) return;

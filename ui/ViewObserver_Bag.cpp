@@ -296,15 +296,16 @@ void ViewObserver_Bag::ReadFields(engine::ComponentReader& reader) {
             });
         }
     }
-    reader.Object("bagPopUpScript", [this](engine::GameObject* o) {
+    reader.Object("bagPopUpScript", engine::Need::Required, [this](engine::GameObject* o) {
         bagPopUpScript = o->GetComponent<ViewObserver_BagPopup>();
     });
-    reader.Object("removeScript", [this](engine::GameObject* o) {
+    reader.Object("removeScript", engine::Need::Required, [this](engine::GameObject* o) {
         removeScript = o->GetComponent<ViewObserver_BagRemove>();
     });
-    reader.Prefab("infomation", [this](const engine::GameObject* p) { infomationTemplate = p; });
+    reader.Prefab("infomation", engine::Need::Required,
+                  [this](const engine::GameObject* p) { infomationTemplate = p; });
     const auto object = [&reader](const char* key, engine::Ref<engine::GameObject>& field) {
-        reader.Object(key, [&field](engine::GameObject* o) { field = o; });
+        reader.Object(key, engine::Need::Required, [&field](engine::GameObject* o) { field = o; });
     };
     object("forecastObj1", forecastObj1);
     object("forecastObj2", forecastObj2);
@@ -312,9 +313,10 @@ void ViewObserver_Bag::ReadFields(engine::ComponentReader& reader) {
     object("bagObj", bagObj);
     object("characterObj", characterObj);
     object("boxObj", boxObj);
-    reader.Objects("forecastText", [this](std::vector<engine::GameObject*> texts) {
-        for (size_t i = 0; i < texts.size() && i < forecastText.size(); ++i) {
-            forecastText[i] = texts[i] ? texts[i]->GetComponent<engine::Text>() : nullptr;
-        }
-    });
+    reader.Objects(
+        "forecastText", engine::Need::Required, [this](std::vector<engine::GameObject*> texts) {
+            for (size_t i = 0; i < texts.size() && i < forecastText.size(); ++i) {
+                forecastText[i] = texts[i] ? texts[i]->GetComponent<engine::Text>() : nullptr;
+            }
+        });
 }

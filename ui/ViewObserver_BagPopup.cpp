@@ -98,11 +98,12 @@ void ViewObserver_BagPopup::TapEquipButton(int position) {
 }
 
 void ViewObserver_BagPopup::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("copyObj", [this](engine::GameObject* o) { copyObj = o; });
-    reader.Object("bagScript", [this](engine::GameObject* o) {
+    reader.Object("copyObj", engine::Need::Required,
+                  [this](engine::GameObject* o) { copyObj = o; });
+    reader.Object("bagScript", engine::Need::Required, [this](engine::GameObject* o) {
         bagScript = o->GetComponent<ViewObserver_Bag>();
     });
-    reader.Object("popupWidowInfoText", [this](engine::GameObject* o) {
+    reader.Object("popupWidowInfoText", engine::Need::Required, [this](engine::GameObject* o) {
         popupWidowInfoText = o->GetComponent<engine::Text>();
     });
 }

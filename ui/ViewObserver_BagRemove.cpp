@@ -38,12 +38,12 @@ void ViewObserver_BagRemove::TapRemoveButton() {
 }
 
 void ViewObserver_BagRemove::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("itemImage",
+    reader.Object("itemImage", engine::Need::Required,
                   [this](engine::GameObject* o) { itemImage = o->GetComponent<engine::Image>(); });
-    reader.Object("itemNameText", [this](engine::GameObject* o) {
+    reader.Object("itemNameText", engine::Need::Required, [this](engine::GameObject* o) {
         itemNameText = o->GetComponent<engine::Text>();
     });
-    reader.Object("bagScript", [this](engine::GameObject* o) {
+    reader.Object("bagScript", engine::Need::Required, [this](engine::GameObject* o) {
         bagScript = o->GetComponent<ViewObserver_Bag>();
     });
 }

@@ -45,12 +45,12 @@ void ViewObserver_ItemPopup::Close() {
 }
 
 void ViewObserver_ItemPopup::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("itemImage",
+    reader.Object("itemImage", engine::Need::Required,
                   [this](engine::GameObject* o) { itemImage = o->GetComponent<engine::Image>(); });
-    reader.Object("itemNameText", [this](engine::GameObject* o) {
+    reader.Object("itemNameText", engine::Need::Required, [this](engine::GameObject* o) {
         itemNameText = o->GetComponent<engine::Text>();
     });
-    reader.Object("closeButton", [this](engine::GameObject* o) {
+    reader.Object("closeButton", engine::Need::Required, [this](engine::GameObject* o) {
         closeButton = o->GetComponent<engine::Button>();
     });
 }

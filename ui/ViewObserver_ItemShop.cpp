@@ -235,21 +235,26 @@ void ViewObserver_ItemShop::FlashButton(int row) {
 }
 
 void ViewObserver_ItemShop::ReadFields(engine::ComponentReader& reader) {
-    reader.Objects("tabButton", [this](std::vector<engine::GameObject*> tabs) {
-        for (size_t i = 0; i < tabs.size() && i < tabButton.size(); ++i) {
-            tabButton[i] = tabs[i] ? tabs[i]->GetComponent<engine::Button>() : nullptr;
-        }
-    });
+    reader.Objects(
+        "tabButton", engine::Need::Required, [this](std::vector<engine::GameObject*> tabs) {
+            for (size_t i = 0; i < tabs.size() && i < tabButton.size(); ++i) {
+                tabButton[i] = tabs[i] ? tabs[i]->GetComponent<engine::Button>() : nullptr;
+            }
+        });
     selectedImage = reader.String("selectedImage", selectedImage);
     unselectedImage = reader.String("unselectedImage", unselectedImage);
-    reader.Object("nowCoinText",
+    reader.Object("nowCoinText", engine::Need::Required,
                   [this](engine::GameObject* o) { nowCoinText = o->GetComponent<engine::Text>(); });
-    reader.Object("scrollRect", [this](engine::GameObject* o) {
+    reader.Object("scrollRect", engine::Need::Required, [this](engine::GameObject* o) {
         scrollRect = o->GetComponent<engine::ScrollRect>();
     });
-    reader.Object("copyObj", [this](engine::GameObject* o) { copyObj = o; });
-    reader.Prefab("buyText", [this](const engine::GameObject* p) { buyTextTemplate = p; });
-    reader.Objects("newObjList", [this](std::vector<engine::GameObject*> marks) {
-        for (size_t i = 0; i < marks.size() && i < newObjList.size(); ++i) newObjList[i] = marks[i];
-    });
+    reader.Object("copyObj", engine::Need::Required,
+                  [this](engine::GameObject* o) { copyObj = o; });
+    reader.Prefab("buyText", engine::Need::Required,
+                  [this](const engine::GameObject* p) { buyTextTemplate = p; });
+    reader.Objects("newObjList", engine::Need::Required,
+                   [this](std::vector<engine::GameObject*> marks) {
+                       for (size_t i = 0; i < marks.size() && i < newObjList.size(); ++i)
+                           newObjList[i] = marks[i];
+                   });
 }

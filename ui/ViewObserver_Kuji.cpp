@@ -463,19 +463,20 @@ ViewObserver_Kuji::Stage ViewObserver_Kuji::stage() const {
 void ViewObserver_Kuji::ReadFields(engine::ComponentReader& reader) {
     const auto objects = [&reader](const char* key,
                                    std::vector<engine::Ref<engine::GameObject>>& into) {
-        reader.Objects(key, [&into](std::vector<engine::GameObject*> found) {
-            into.assign(found.begin(), found.end());
-        });
+        reader.Objects(key, engine::Need::Required,
+                       [&into](std::vector<engine::GameObject*> found) {
+                           into.assign(found.begin(), found.end());
+                       });
     };
     const auto button = [&reader](const char* key, engine::Ref<engine::Button>& field) {
-        reader.Object(key,
+        reader.Object(key, engine::Need::Required,
                       [&field](engine::GameObject* o) { field = ComponentOf<engine::Button>(o); });
     };
-    reader.Object("window", [this](engine::GameObject* o) { window = o; });
-    reader.Object("help", [this](engine::GameObject* o) { help = o; });
-    reader.Object("ticketNumText",
+    reader.Object("window", engine::Need::Required, [this](engine::GameObject* o) { window = o; });
+    reader.Object("help", engine::Need::Required, [this](engine::GameObject* o) { help = o; });
+    reader.Object("ticketNumText", engine::Need::Required,
                   [this](engine::GameObject* o) { ticketNumText = ComponentOf<engine::Text>(o); });
-    reader.Object("talkText",
+    reader.Object("talkText", engine::Need::Required,
                   [this](engine::GameObject* o) { talkText = ComponentOf<engine::Text>(o); });
     button("lotteryButton", lotteryButton);
     button("closeButton", closeButton);
@@ -484,12 +485,14 @@ void ViewObserver_Kuji::ReadFields(engine::ComponentReader& reader) {
     objects("beforeColor", beforeColor);
     objects("afterStick", afterStick);
     objects("afterColor", afterColor);
-    reader.Objects("lotterySelectButton", [this](std::vector<engine::GameObject*> found) {
-        lotterySelectButton.clear();
-        for (engine::GameObject* o : found)
-            lotterySelectButton.push_back(ComponentOf<engine::Button>(o));
-    });
-    reader.Object("bgStick", [this](engine::GameObject* o) { bgStick = o; });
+    reader.Objects("lotterySelectButton", engine::Need::Required,
+                   [this](std::vector<engine::GameObject*> found) {
+                       lotterySelectButton.clear();
+                       for (engine::GameObject* o : found)
+                           lotterySelectButton.push_back(ComponentOf<engine::Button>(o));
+                   });
+    reader.Object("bgStick", engine::Need::Required,
+                  [this](engine::GameObject* o) { bgStick = o; });
     if (reader.Has("initLotteryRotation")) {
         initLotteryRotation.clear();
         for (float z : reader.Floats("initLotteryRotation"))
@@ -497,20 +500,22 @@ void ViewObserver_Kuji::ReadFields(engine::ComponentReader& reader) {
     }
     if (reader.Has("stickColor")) stickColor = reader.Colors("stickColor");
     if (reader.Has("prizeRate")) prizeRate = reader.Ints("prizeRate");
-    reader.Object("boxGachaScript",
+    reader.Object("boxGachaScript", engine::Need::Required,
                   [this](engine::GameObject* o) { boxGachaScript = ComponentOf<BoxGacha>(o); });
-    reader.Object("rankImage",
+    reader.Object("rankImage", engine::Need::Required,
                   [this](engine::GameObject* o) { rankImage = ComponentOf<engine::Image>(o); });
     if (reader.Has("rankImageSprite")) rankImageSprite = reader.Strings("rankImageSprite");
-    reader.Object("spotlightBgImage", [this](engine::GameObject* o) {
+    reader.Object("spotlightBgImage", engine::Need::Required, [this](engine::GameObject* o) {
         spotlightBgImage = ComponentOf<engine::Image>(o);
     });
-    reader.Object("coverGrayObj", [this](engine::GameObject* o) { coverGrayObj = o; });
-    reader.Prefab("confettiObj", [this](const engine::GameObject* o) { confettiObj = o; });
-    reader.Object("kujiPopupScript", [this](engine::GameObject* o) {
+    reader.Object("coverGrayObj", engine::Need::Required,
+                  [this](engine::GameObject* o) { coverGrayObj = o; });
+    reader.Prefab("confettiObj", engine::Need::Required,
+                  [this](const engine::GameObject* o) { confettiObj = o; });
+    reader.Object("kujiPopupScript", engine::Need::Required, [this](engine::GameObject* o) {
         kujiPopupScript = ComponentOf<ViewObserver_KujiPopup>(o);
     });
-    reader.Object("keeperImage",
+    reader.Object("keeperImage", engine::Need::Required,
                   [this](engine::GameObject* o) { keeperImage = ComponentOf<engine::Image>(o); });
     if (reader.Has("keeperSprite")) keeperSprite = reader.Strings("keeperSprite");
 }

@@ -49,11 +49,11 @@ void ViewObserver_KujiObtain::Update() {
 }
 
 void ViewObserver_KujiObtain::ReadFields(engine::ComponentReader& reader) {
-    reader.Object("kujiPopupScript", [this](engine::GameObject* o) {
+    reader.Object("kujiPopupScript", engine::Need::Required, [this](engine::GameObject* o) {
         kujiPopupScript = ComponentOf<ViewObserver_KujiPopup>(o);
     });
-    reader.Object("nameText",
+    reader.Object("nameText", engine::Need::Required,
                   [this](engine::GameObject* o) { nameText = ComponentOf<engine::Text>(o); });
-    reader.Object("itemImage",
+    reader.Object("itemImage", engine::Need::Required,
                   [this](engine::GameObject* o) { itemImage = ComponentOf<engine::Image>(o); });
 }

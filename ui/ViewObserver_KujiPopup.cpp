@@ -148,22 +148,25 @@ void ViewObserver_KujiPopup::ObtainClosed() {
 }
 
 void ViewObserver_KujiPopup::ReadFields(engine::ComponentReader& reader) {
-    reader.Prefab("copyObj", [this](const engine::GameObject* o) { copyObj = o; });
-    reader.Object("list", [this](engine::GameObject* o) { list = o; });
-    reader.Object("kujiObtainScript", [this](engine::GameObject* o) {
+    reader.Prefab("copyObj", engine::Need::Required,
+                  [this](const engine::GameObject* o) { copyObj = o; });
+    reader.Object("list", engine::Need::Required, [this](engine::GameObject* o) { list = o; });
+    reader.Object("kujiObtainScript", engine::Need::Required, [this](engine::GameObject* o) {
         kujiObtainScript = ComponentOf<ViewObserver_KujiObtain>(o);
     });
-    reader.Object("commentText",
+    reader.Object("commentText", engine::Need::Required,
                   [this](engine::GameObject* o) { commentText = ComponentOf<engine::Text>(o); });
-    reader.Object("rank1ImageObj", [this](engine::GameObject* o) { rank1ImageObj = o; });
-    reader.Object("rank2345ImageObj", [this](engine::GameObject* o) { rank2345ImageObj = o; });
-    reader.Object("emptyButton", [this](engine::GameObject* o) {
+    reader.Object("rank1ImageObj", engine::Need::Required,
+                  [this](engine::GameObject* o) { rank1ImageObj = o; });
+    reader.Object("rank2345ImageObj", engine::Need::Required,
+                  [this](engine::GameObject* o) { rank2345ImageObj = o; });
+    reader.Object("emptyButton", engine::Need::Required, [this](engine::GameObject* o) {
         emptyButton = ComponentOf<engine::Button>(o);
         if (engine::Button* b = emptyButton.get()) {
             b->onClick().AddListener([this] { TapEmptyButton(); });
         }
     });
-    reader.Object("kujiScript", [this](engine::GameObject* o) {
+    reader.Object("kujiScript", engine::Need::Required, [this](engine::GameObject* o) {
         kujiScript = ComponentOf<ViewObserver_Kuji>(o);
     });
 }
