@@ -35,7 +35,8 @@ class ShopfrontScenario : public testing::Test {
         engine::GameObject* spawner = engine::GameObject::Find("CharaCreateExecObj");
         return spawner ? spawner->GetComponent<ExecManager>()->nowParam.execSpan : 0.0f;
     }
-    int Visitors() const { return static_cast<int>(game.Value("/visitors").size()); }
+    // The same visitors the dump lists, without building the whole dump each frame.
+    int Visitors() const { return static_cast<int>(CharacterManager::Visitors().size()); }
     int Coins() const { return GameManager::instance().nowCoin; }
     int Tickets() const { return GameManager::instance().nowLotteryTicket; }
     int MaxOnScreen() const {
