@@ -4,11 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
+
+#include "BenchAllocations.h"
 
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -22,25 +21,6 @@
 
 // Every allocation of the program is counted, to show the steady state of
 // the tweens allocates nothing.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// GCC takes the replaced pair below for a mismatch of malloc and delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 using namespace engine;
@@ -103,10 +83,10 @@ class FrameScene {
 
 void BM_FrameIdle(benchmark::State& state) {
     FrameScene scene;
-    const long long before = g_allocations;
+    const long long before = bench::Allocations();
     for (auto _ : state) scene.runtime().Step(kFrame);
     state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
     state.counters["tweens"] = Tweens::ActiveCount();
 }
 BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
@@ -130,10 +110,10 @@ void BM_TweensOnly(benchmark::State& state) {
         Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 0.5f)
             .SetLoops(-1, LoopType::Yoyo);
     }
-    const long long before = g_allocations;
+    const long long before = bench::Allocations();
     for (auto _ : state) Tweens::Update(kFrame, kFrame);
     state.counters["allocations/frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(values);
     Tweens::KillAll();
 }
