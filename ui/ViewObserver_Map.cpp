@@ -123,6 +123,7 @@ void ViewObserver_Map::BuildSlots() {
         slot.iconY = slot.iconImage->transform()->localPosition().y;
         slot.bgY = slot.iconBgImage->transform()->localPosition().y;
         slot.badgeY = slot.completeObj->transform()->localPosition().y;
+        slot.magoY = slot.magoObj->transform()->localPosition().y;
         const int index = static_cast<int>(k);
         engine::Button* button = slot.button.get();
         engine::Image* icon = slot.iconImage.get();
@@ -146,7 +147,8 @@ void ViewObserver_Map::OnEnable() {
         window->SetCloseButtonAction([this] { OnClose(); });
     }
     for (MapSlot& slot : slots) {
-        if (slot.magoObj) slot.magoObj->SetActive(false);
+        StopBob(slot.magoObj->transform(), slot.magoY);
+        slot.magoObj->SetActive(false);
     }
     magoMapIDPrev = -1;
     UpdateNextPlace();
@@ -323,16 +325,16 @@ void ViewObserver_Map::UpdateNextPlace() {
     const int row = outings && outings->isOut() ? outings->GetNextPlace() : 0;
     magoMapID = SlotOfRow(row);
     if (magoMapID == magoMapIDPrev) return;
-    const auto marker = [this](int k) -> engine::GameObject* {
-        return k >= 0 && k < static_cast<int>(slots.size()) ? slots[k].magoObj.get() : nullptr;
+    const auto marker = [this](int k) -> MapSlot* {
+        return k >= 0 && k < static_cast<int>(slots.size()) ? &slots[k] : nullptr;
     };
-    if (engine::GameObject* old = marker(magoMapIDPrev)) {
-        engine::Tweens::KillTarget(old->transform());
-        old->SetActive(false);
+    if (MapSlot* old = marker(magoMapIDPrev)) {
+        StopBob(old->magoObj->transform(), old->magoY);
+        old->magoObj->SetActive(false);
     }
-    if (engine::GameObject* now = marker(magoMapID)) {
-        now->SetActive(true);
-        Bob(now->transform(), now->transform()->localPosition().y);
+    if (MapSlot* now = marker(magoMapID)) {
+        now->magoObj->SetActive(true);
+        Bob(now->magoObj->transform(), now->magoY);
     }
     magoMapIDPrev = magoMapID;
 }

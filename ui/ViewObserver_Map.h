@@ -54,7 +54,7 @@ class ViewObserver_Map : public engine::Cloneable<ViewObserver_Map> {
         engine::Ref<engine::GameObject> completeObj;
         engine::Ref<engine::GameObject> magoObj;
         // Where the bobbing parts rest.
-        float iconY = 0, bgY = 0, badgeY = 0;
+        float iconY = 0, bgY = 0, badgeY = 0, magoY = 0;
         // The background shown: an index into bgRankSprite, -1 while closed.
         int stage = -1;
     };
