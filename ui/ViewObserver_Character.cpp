@@ -108,6 +108,7 @@ void ViewObserver_Character::Build() {
         root->SetActive(true);
         CharaAnimInfo info;
         info.root = root;
+        if (auto* button = root->GetComponent<engine::Button>()) pressedTint = button->pressedColor();
         info.charaImage = PartOf<engine::Image>(root, "chara");
         info.anim = PartOf<SpriteAnimation>(root, "chara");
         info.nameText = PartOf<engine::Text>(root, "name");
@@ -125,6 +126,15 @@ void ViewObserver_Character::Build() {
     for (int i = 0; i < 2; ++i) {
         engine::Button* arrow = arrowButtonObj[i].get();
         if (!arrow) continue;
+        // An invisible copy half as large again: the arrows are small to hit.
+        if (const auto* face = arrow->GetComponent<engine::Image>()) {
+            engine::GameObject* pad = engine::GameObject::Create("touchArea", arrow->transform());
+            pad->transform()->SetSizeDelta(arrow->transform()->sizeDelta());
+            pad->transform()->SetLocalScale({kTouchScale, kTouchScale, 1.0f});
+            auto* image = pad->AddComponent<engine::Image>();
+            image->SetSprite(face->sprite());
+            image->SetColor({1, 1, 1, 0});
+        }
         engine::DOScale(arrow->transform(), kArrowPulse, kArrowPulseSeconds)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetTarget(arrow->transform());
@@ -142,6 +152,8 @@ void ViewObserver_Character::Refresh() {
         const bool locked = roster.IsLock(id);
         info.charaImage->SetColor(locked ? CharacterManager::charaGrayColor
                                          : engine::Color{1, 1, 1, 1});
+        // A locked entry does not answer a press.
+        info.dummyButton->SetPressedColor(locked ? info.dummyButton->normalColor() : pressedTint);
         info.nameText->SetText(locked ? std::string(kLockedName)
                                       : texts.GetString(ViewObserver_CharacterPopup::NameKey(id)));
         const bool complete = stories.GetStoryProgress(id) >= 1.0f;

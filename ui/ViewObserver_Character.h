@@ -11,6 +11,7 @@
 
 #include "core/Hooks.h"
 #include "engine/Cloneable.h"
+#include "engine/Color.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ class ViewObserver_Character : public engine::Cloneable<ViewObserver_Character> 
     static constexpr float kScrollPerSecond = 0.5f;
     static constexpr float kArrowPulse = 1.1f;
     static constexpr float kArrowPulseSeconds = 0.5f;
+    static constexpr float kTouchScale = 1.5f;
     static constexpr const char* kLockedName = "???";
 
     // The new-character cards are another screen's; it plugs these.
@@ -76,4 +78,6 @@ class ViewObserver_Character : public engine::Cloneable<ViewObserver_Character> 
     void ShowNewCharacters();
     void FollowArrows();
     bool IsOver(const engine::Button* arrow) const;
+
+    engine::Color pressedTint{1, 1, 1, 1};
 };

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "items/CollectionManager.h"
+#include "outing/OdekakeManager.h"
 #include "support/GameHarness.h"
 #include "ui/ViewObserver_CharacterPopup.h"
 #include "visitors/CharacterManager.h"
@@ -147,6 +148,48 @@ TEST_F(CharacterScreen, TheDetailCountsTheSeenConversationsAndReadsThemAgain) {
     EXPECT_EQ(game.Value("/storyPlayer/chara"), kGrandchild);
     EXPECT_EQ(game.Value("/storyPlayer/storyId"), stories.Event(row).STORY_ID);
     EXPECT_EQ(stories.storyInfoList[kGrandchild].isView, before);
+}
+
+TEST_F(CharacterScreen, TheConversationOfAnOutingReadsAgainFromTheDetailOnceSeen) {
+    OdekakeManager& outings = OdekakeManager::instance();
+    // He leaves by the departure checks of the running game (the time away
+    // would also bring him back).
+    for (int tries = 0; tries < 30 && !outings.isOut(); ++tries) game.Wait(60);
+    ASSERT_TRUE(outings.isOut());
+    int row = -1;
+    for (int r : outings.StoryRows()) {
+        if (r != -1) row = r;
+    }
+    ASSERT_NE(row, -1) << "the outing planned no conversation";
+    StoryManager& stories = StoryManager::instance();
+    const int chara = stories.SpeakerOf(row);
+    game.Away(3600);
+    ASSERT_FALSE(outings.isOut());
+    // The end of the outing's results marks its conversations seen.
+    stories.OnIsGet(outings.StoryRows());
+
+    OpenList();
+    TapEntry(chara);
+    EXPECT_EQ(game.Value("/characterScreen/detail/chara"), chara);
+    const auto entries = game.Value("/characterScreen/detail/stories");
+    std::string path;
+    for (const auto& entry : entries) {
+        if (entry["row"] == row) {
+            EXPECT_EQ(entry["seen"], true);
+            path = entry["path"];
+        }
+    }
+    ASSERT_FALSE(path.empty());
+    ASSERT_TRUE(game.Tap(path + "/BUTTON_story"));
+    game.Wait(0.5);
+    EXPECT_EQ(game.Value("/storyPlayer/open"), true);
+    EXPECT_EQ(game.Value("/storyPlayer/chara"), chara);
+    EXPECT_EQ(game.Value("/storyPlayer/storyId"), stories.Event(row).STORY_ID);
+    // The close button of the story screen brings the detail back.
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_EQ(game.Value("/storyPlayer/open"), false);
+    EXPECT_EQ(game.Value("/characterScreen/detail/open"), true);
 }
 
 TEST_F(CharacterScreen, TheEndingButtonsOpenWithTheLoopsAndTheTwoKeys) {

@@ -179,6 +179,36 @@ TEST_F(MapScreen, TheCarouselWrapsAroundAndHidesUnseenMemories) {
     EXPECT_EQ(opened, std::vector<int>{memories[2]});
 }
 
+TEST_F(MapScreen, DraggingTheCarouselTurnsItAndATapBesideThePanelClosesThePopup) {
+    OpenMap();
+    OpenPlace(kBeach);
+    const int count = static_cast<int>(Memories(Name(kBeach)).size());
+    ASSERT_GE(count, 3);
+    // The carousel sits at (0, -100); a drag left past half a picture brings
+    // the next one, a drag right the one before.
+    const auto drag = [this](float toX) {
+        game.Press({0, -100});
+        for (int step = 1; step <= 10; ++step) game.Move({toX * step / 10.0f, -100});
+        game.Release({toX, -100});
+        game.Wait(0.3);
+    };
+    drag(-120);
+    EXPECT_EQ(game.Value("/mapScreen/popup/nowOmoideNumber"), 1);
+    drag(120);
+    drag(120);
+    EXPECT_EQ(game.Value("/mapScreen/popup/nowOmoideNumber"), count - 1);
+    // A short drag turns nothing.
+    drag(-30);
+    EXPECT_EQ(game.Value("/mapScreen/popup/nowOmoideNumber"), count - 1);
+    EXPECT_EQ(game.Value("/mapScreen/popup/open"), true);
+
+    game.Press({0, -360});
+    game.Release({0, -360});
+    game.Wait(0.3);
+    EXPECT_EQ(game.Value("/mapScreen/popup/open"), false);
+    EXPECT_EQ(game.Value("/mapScreen/open"), true);
+}
+
 TEST_F(MapScreen, OneMemoryHasNoArrowsOrSidesAndNoneShowsTheUnknownPicture) {
     struct Case {
         size_t keep;
