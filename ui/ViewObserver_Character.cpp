@@ -56,6 +56,13 @@ void ViewObserver_Character::OnEnable() {
     ShowNewCharacters();
 }
 
+// Closed from the icon bar while the detail is open: the detail goes too.
+void ViewObserver_Character::OnDisable() {
+    isLeftArrowButton = false;
+    isRightArrowButton = false;
+    if (detail && detail->gameObject()->activeSelf()) detail->gameObject()->SetActive(false);
+}
+
 void ViewObserver_Character::OnDestroy() {
     for (const auto& arrow : arrowButtonObj) {
         if (arrow) engine::Tweens::KillTarget(arrow->transform());

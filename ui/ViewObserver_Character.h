@@ -70,6 +70,7 @@ class ViewObserver_Character : public engine::Cloneable<ViewObserver_Character> 
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -175,7 +175,9 @@ void ViewObserver_Map::PlayNewPlaces() {
     StartUnlockeMove([] {});
 }
 
+// However the map closes, its popup and the card panel close with it.
 void ViewObserver_Map::OnDisable() {
+    hideNewPlacePanel();
     if (mapPopupScript && mapPopupScript->gameObject()->activeSelf()) {
         mapPopupScript->gameObject()->SetActive(false);
     }

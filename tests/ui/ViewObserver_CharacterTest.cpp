@@ -232,6 +232,13 @@ TEST_F(CharacterScreen, TheEndingButtonsOpenWithTheLoopsAndTheTwoKeys) {
     TapEntry(2);
     EXPECT_EQ(game.Value("/characterScreen/detail/goodEnd/shown"), false);
     EXPECT_EQ(game.Value("/characterScreen/detail/normalEnd/shown"), false);
+
+    // Another icon of the bar closes the list, and the detail with it.
+    ASSERT_TRUE(game.Tap("Canvas-Footer/Icon_map"));
+    EXPECT_EQ(game.Value("/characterScreen/open"), false);
+    EXPECT_EQ(game.Value("/characterScreen/detail/open"), false);
+    EXPECT_EQ(game.Value("/mapScreen/open"), true);
+    EXPECT_EQ(game.Value("/menus/menuOpenCount"), 1);
 }
 
 }  // namespace
