@@ -95,7 +95,8 @@ void ViewObserver_Character::Build() {
     const CharacterManager& roster = CharacterManager::instance();
     const int count = std::min(roster.GetNamedCharaNum(), CharaAnimationNames::kNamedCount);
     spriteName.clear();
-    for (int row = 0; row < count; ++row) spriteName.push_back(CharaAnimationNames::CharacterList(row));
+    for (int row = 0; row < count; ++row)
+        spriteName.push_back(CharaAnimationNames::CharacterList(row));
     charaAnimInfoList.assign(count, {});
     newNodeList.assign(count, nullptr);
     // The grid fills its rows first; the list reads down each column, so
@@ -115,7 +116,8 @@ void ViewObserver_Character::Build() {
         root->SetActive(true);
         CharaAnimInfo info;
         info.root = root;
-        if (auto* button = root->GetComponent<engine::Button>()) pressedTint = button->pressedColor();
+        if (auto* button = root->GetComponent<engine::Button>())
+            pressedTint = button->pressedColor();
         info.charaImage = PartOf<engine::Image>(root, "chara");
         info.anim = PartOf<SpriteAnimation>(root, "chara");
         info.nameText = PartOf<engine::Text>(root, "name");
@@ -202,7 +204,8 @@ void ViewObserver_Character::TapDetailButton(int index) {
 
 bool ViewObserver_Character::IsOver(const engine::Button* arrow) const {
     if (!arrow || !arrow->gameObject()->activeInHierarchy()) return false;
-    for (engine::GameObject* hit = engine::EventSystem::RaycastAt(engine::Input::pointerWorldPosition());
+    for (engine::GameObject* hit =
+             engine::EventSystem::RaycastAt(engine::Input::pointerWorldPosition());
          hit;
          hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr) {
         if (hit == arrow->gameObject()) return true;
@@ -214,7 +217,8 @@ void ViewObserver_Character::FollowArrows() {
     engine::Button* left = arrowButtonObj[0].get();
     engine::Button* right = arrowButtonObj[1].get();
     if (engine::Input::GetMouseButtonDown(0)) {
-        if (IsOver(left) || IsOver(right)) SoundManager::instance().PlaySE(SoundData::SE::BUTTON_OK);
+        if (IsOver(left) || IsOver(right))
+            SoundManager::instance().PlaySE(SoundData::SE::BUTTON_OK);
         isLeftArrowButton = IsOver(left);
         isRightArrowButton = IsOver(right);
     } else if (engine::Input::GetMouseButton(0)) {
@@ -257,13 +261,12 @@ void ViewObserver_Character::ReadFields(engine::ComponentReader& reader) {
     reader.ComponentOf<ViewObserver_CharacterPopup>(
         "detail", engine::Need::Required,
         [this](ViewObserver_CharacterPopup* found) { detail = found; });
-    reader.Objects("arrowButtonObj", engine::Need::Required,
-                   [this](std::vector<engine::GameObject*> found) {
-                       for (size_t i = 0; i < found.size() && i < arrowButtonObj.size(); ++i) {
-                           arrowButtonObj[i] =
-                               found[i] ? found[i]->GetComponent<engine::Button>() : nullptr;
-                       }
-                   });
+    reader.Objects(
+        "arrowButtonObj", engine::Need::Required, [this](std::vector<engine::GameObject*> found) {
+            for (size_t i = 0; i < found.size() && i < arrowButtonObj.size(); ++i) {
+                arrowButtonObj[i] = found[i] ? found[i]->GetComponent<engine::Button>() : nullptr;
+            }
+        });
     reader.Objects("popupHideObj", engine::Need::Optional,
                    [this](std::vector<engine::GameObject*> found) {
                        for (engine::GameObject* o : found) popupHideObj.push_back(o);

@@ -150,7 +150,8 @@ void ViewObserver_CharacterPopup::OpenDetailWindow(int index) {
             }
             continue;
         }
-        engine::GameObject* root = engine::Object::Instantiate(*proto, proto->transform()->parent());
+        engine::GameObject* root =
+            engine::Object::Instantiate(*proto, proto->transform()->parent());
         root->SetName("story" + std::to_string(k));
         root->SetActive(true);
         StoryEntry entry;

@@ -185,10 +185,9 @@ void ViewObserver_Map::OnDisable() {
 
 void ViewObserver_Map::OnDestroy() {
     for (MapSlot& slot : slots) {
-        for (engine::Component* part :
-             {static_cast<engine::Component*>(slot.iconImage.get()),
-              static_cast<engine::Component*>(slot.iconBgImage.get()),
-              static_cast<engine::Component*>(slot.placeNameObj.get())}) {
+        for (engine::Component* part : {static_cast<engine::Component*>(slot.iconImage.get()),
+                                        static_cast<engine::Component*>(slot.iconBgImage.get()),
+                                        static_cast<engine::Component*>(slot.placeNameObj.get())}) {
             if (part) engine::Tweens::KillTarget(part);
         }
     }
@@ -264,8 +263,7 @@ void ViewObserver_Map::ResetObj() {
             slot.placeNameObj->gameObject()->SetActive(false);
             continue;
         }
-        if (std::find(addNewPlaseList.begin(), addNewPlaseList.end(), r) !=
-            addNewPlaseList.end()) {
+        if (std::find(addNewPlaseList.begin(), addNewPlaseList.end(), r) != addNewPlaseList.end()) {
             slot.iconImage->gameObject()->SetActive(false);
             slot.iconBgImage->gameObject()->SetActive(false);
             slot.placeNameObj->gameObject()->SetActive(false);

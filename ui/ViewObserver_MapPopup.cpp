@@ -238,9 +238,8 @@ void ViewObserver_MapPopup::SetOmoideObj() {
     }
     if (engine::Text* label = omoideNameText.get()) label->SetText(name);
     if (engine::Text* label = pageText.get()) {
-        label->SetText(count == 0 ? "0/0"
-                                  : std::to_string(nowOmoideNumber + 1) + "/" +
-                                        std::to_string(count));
+        label->SetText(
+            count == 0 ? "0/0" : std::to_string(nowOmoideNumber + 1) + "/" + std::to_string(count));
     }
 }
 
@@ -445,18 +444,17 @@ void ViewObserver_MapPopup::ReadFields(engine::ComponentReader& reader) {
     };
     images("charaIcons", charaIcons, 0);
     images("collectionIcons", collectionIcons, 0);
-    reader.Objects("omoideSlot", engine::Need::Required,
-                   [this](std::vector<engine::GameObject*> found) {
-                       for (size_t s = 0; s < found.size() && s < kSlots; ++s) {
-                           engine::GameObject* o = found[s];
-                           if (!o) continue;
-                           omoideSlot[s] = o->GetComponent<engine::Button>();
-                           engine::Transform* picture = o->transform()->Find("picture");
-                           omoideImage[s] =
-                               picture ? picture->gameObject()->GetComponent<engine::Image>()
-                                       : nullptr;
-                       }
-                   });
+    reader.Objects(
+        "omoideSlot", engine::Need::Required, [this](std::vector<engine::GameObject*> found) {
+            for (size_t s = 0; s < found.size() && s < kSlots; ++s) {
+                engine::GameObject* o = found[s];
+                if (!o) continue;
+                omoideSlot[s] = o->GetComponent<engine::Button>();
+                engine::Transform* picture = o->transform()->Find("picture");
+                omoideImage[s] =
+                    picture ? picture->gameObject()->GetComponent<engine::Image>() : nullptr;
+            }
+        });
     reader.Objects("shadows", engine::Need::Optional,
                    [this](std::vector<engine::GameObject*> found) {
                        for (size_t i = 0; i < found.size() && i < shadows.size(); ++i)

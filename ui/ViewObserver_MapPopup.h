@@ -42,9 +42,8 @@ class ViewObserver_MapPopup : public engine::Cloneable<ViewObserver_MapPopup>,
     static void LogNoMemoryWindow(int eventId);
     // The memory window is another screen's; it plugs this. Unplugged,
     // nothing opens and a line goes to the log.
-    static inline Slot<void(int eventId)> openMemory{[](int eventId) {
-        LogNoMemoryWindow(eventId);
-    }};
+    static inline Slot<void(int eventId)> openMemory{
+        [](int eventId) { LogNoMemoryWindow(eventId); }};
 
     struct Omoide {
         int id = -1;

@@ -204,8 +204,8 @@ TEST_F(CharacterScreen, TheEndingButtonsOpenWithTheLoopsAndTheTwoKeys) {
         bool goodWorks;
     };
     // The keys, once given, stay for the cases after.
-    for (const Case& c : {Case{1, false, true, false}, Case{0, true, false, false},
-                          Case{1, true, true, true}}) {
+    for (const Case& c :
+         {Case{1, false, true, false}, Case{0, true, false, false}, Case{1, true, true, true}}) {
         SCOPED_TRACE(std::to_string(c.loop) + (c.keys ? " with keys" : ""));
         DayManager::instance().loopCount = c.loop;
         if (c.keys) {

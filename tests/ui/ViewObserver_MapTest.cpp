@@ -21,10 +21,10 @@
 namespace {
 
 // Rows of the game's place table.
-constexpr int kBeach = 4;       // open at a new game, 7 memories
-constexpr int kSunflower = 7;   // closed at a new game
-constexpr int kHospital = 18;   // WEIGHT -1
-constexpr int kIsland = 17;     // 3 memories
+constexpr int kBeach = 4;      // open at a new game, 7 memories
+constexpr int kSunflower = 7;  // closed at a new game
+constexpr int kHospital = 18;  // WEIGHT -1
+constexpr int kIsland = 17;    // 3 memories
 constexpr int kCove = 10;
 constexpr int kHomeRows = 4;
 
@@ -39,16 +39,14 @@ class MapScreen : public testing::Test {
     }
 
     static int Slot(int row) { return row < kHomeRows ? 0 : row - kHomeRows + 1; }
-    std::string Icon(int row) const {
-        return "/mapScreen/icons/" + std::to_string(Slot(row));
-    }
+    std::string Icon(int row) const { return "/mapScreen/icons/" + std::to_string(Slot(row)); }
     void OpenMap() {
         ASSERT_TRUE(game.Tap("Canvas-Footer/Icon_map"));
         game.Wait(0.5);
     }
     void OpenPlace(int row) {
-        ASSERT_TRUE(game.Tap("Canvas-Map/DocumentRoot/Icons/Icon" + std::to_string(Slot(row)) +
-                             "/iconBg"));
+        ASSERT_TRUE(
+            game.Tap("Canvas-Map/DocumentRoot/Icons/Icon" + std::to_string(Slot(row)) + "/iconBg"));
         game.Wait(0.5);
     }
     // The outing events of a place that have a memory picture.
@@ -77,8 +75,7 @@ class MapScreen : public testing::Test {
     static const std::string& Name(int row) { return PlaceManager::instance().GetName(row); }
     // Keeps only the first `keep` memory pictures of the place.
     static void KeepMemories(const std::string& place, size_t keep) {
-        auto table =
-            std::make_shared<Entity_OdekakeEventParam>(OdekakeManager::instance().table());
+        auto table = std::make_shared<Entity_OdekakeEventParam>(OdekakeManager::instance().table());
         size_t kept = 0;
         for (auto& row : table->list) {
             if (row.PLACE != place || row.IMAGE_ID == -1) continue;
@@ -112,8 +109,8 @@ TEST_F(MapScreen, EveryPlaceShowsTheBackgroundOfItsCompletion) {
     EXPECT_EQ(game.Value(Icon(kCove) + "/complete"), false);
     EXPECT_EQ(game.Value(Icon(kIsland) + "/stage"), 2);
     EXPECT_EQ(game.Value(Icon(kBeach + 1) + "/stage"), 0);
-    const auto* bg = game.Find("Canvas-Map/DocumentRoot/Icons/Icon" +
-                               std::to_string(Slot(kBeach)) + "/iconBg");
+    const auto* bg =
+        game.Find("Canvas-Map/DocumentRoot/Icons/Icon" + std::to_string(Slot(kBeach)) + "/iconBg");
     ASSERT_TRUE(bg);
     EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite(), "map_icon_bg_3");
 }
@@ -126,8 +123,8 @@ TEST_F(MapScreen, AClosedPlaceHasNoIconAndARowOffTheMapHasNoSlot) {
     for (const auto& icon : icons) EXPECT_NE(icon["row"], kHospital);
     // The home area is one icon; every other row but the hospital has one.
     EXPECT_EQ(icons.size(), PlaceManager::instance().table().list.size() - kHomeRows + 1 - 1);
-    EXPECT_FALSE(Shown("Canvas-Map", "DocumentRoot/Icons/Icon" + std::to_string(Slot(kSunflower)) +
-                                          "/placeName"));
+    EXPECT_FALSE(Shown(
+        "Canvas-Map", "DocumentRoot/Icons/Icon" + std::to_string(Slot(kSunflower)) + "/placeName"));
 
     // Opened later, it shows the next time the map does.
     PlaceManager::instance().OnVisitable(kSunflower);
@@ -260,8 +257,8 @@ TEST_F(MapScreen, NewPlacesWaitForTheirCardsAndThenBlinkIn) {
     bool done = false;
     map->StartUnlockeMove([&done] { done = true; });
     EXPECT_EQ(game.Value(Icon(kSunflower) + "/shown"), true);
-    const auto* icon = game.Find("Canvas-Map/DocumentRoot/Icons/Icon" +
-                                 std::to_string(Slot(kCove)) + "/icon");
+    const auto* icon =
+        game.Find("Canvas-Map/DocumentRoot/Icons/Icon" + std::to_string(Slot(kCove)) + "/icon");
     ASSERT_TRUE(icon);
     EXPECT_LT(icon->GetComponent<engine::Image>()->color().a, 1.0f);
     game.Wait(0.5);
