@@ -232,10 +232,26 @@ void ViewObserver_Character::FollowArrows() {
     }
 }
 
+void ViewObserver_Character::TintPressed() {
+    const CharacterManager& roster = CharacterManager::instance();
+    for (size_t row = 0; row < charaAnimInfoList.size(); ++row) {
+        CharaAnimInfo& info = charaAnimInfoList[row];
+        if (roster.IsLock(static_cast<int>(row))) continue;
+        engine::Color tint{1, 1, 1, 1};
+        if (info.dummyButton->isPressed()) {
+            tint = info.dummyButton->pressedColor();
+            tint.a = 1.0f;
+        }
+        info.charaImage->SetColor(tint);
+    }
+}
+
 void ViewObserver_Character::Update() {
     engine::ScrollRect* scroll = scrollRect.get();
     if (!scroll) return;
     if (detail && detail->gameObject()->activeSelf()) return;
+    // The card takes the button's tint; the picture on it follows.
+    TintPressed();
     FollowArrows();
     float x = scroll->horizontalNormalizedPosition();
     const float step = kScrollPerSecond * engine::Time::deltaTime();

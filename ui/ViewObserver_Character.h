@@ -78,6 +78,7 @@ class ViewObserver_Character : public engine::Cloneable<ViewObserver_Character> 
     void Build();
     void ShowNewCharacters();
     void FollowArrows();
+    void TintPressed();
     bool IsOver(const engine::Button* arrow) const;
 
     engine::Color pressedTint{1, 1, 1, 1};
