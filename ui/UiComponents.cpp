@@ -4,6 +4,7 @@
 
 #include "core/Hooks.h"
 #include "core/Participants.h"
+#include "core/SpriteAnimation.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -24,11 +25,15 @@
 #include "ui/ViewObserver_Bag.h"
 #include "ui/ViewObserver_BagPopup.h"
 #include "ui/ViewObserver_BagRemove.h"
+#include "ui/ViewObserver_Character.h"
+#include "ui/ViewObserver_CharacterPopup.h"
 #include "ui/ViewObserver_ItemPopup.h"
 #include "ui/ViewObserver_ItemShop.h"
 #include "ui/ViewObserver_Kuji.h"
 #include "ui/ViewObserver_KujiObtain.h"
 #include "ui/ViewObserver_KujiPopup.h"
+#include "ui/ViewObserver_Map.h"
+#include "ui/ViewObserver_MapPopup.h"
 #include "ui/ViewObserver_SaveWarning.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Story.h"
@@ -160,6 +165,82 @@ void DumpLottery(Json& dump) {
     dump["lottery"] = lottery;
 }
 
+void DumpMap(Json& dump) {
+    const auto* map = engine::GameObject::FindObjectOfType<ViewObserver_Map>(true);
+    if (!map) return;
+    Json icons = Json::array();
+    for (size_t k = 0; k < map->slots.size(); ++k) {
+        const ViewObserver_Map::MapSlot& slot = map->slots[k];
+        const engine::Image* icon = slot.iconImage.get();
+        const engine::GameObject* badge = slot.completeObj.get();
+        const engine::GameObject* mago = slot.magoObj.get();
+        icons.push_back({{"row", map->mapIDs[k]},
+                         {"shown", icon && icon->gameObject()->activeSelf()},
+                         {"stage", slot.stage},
+                         {"complete", badge && badge->activeSelf()},
+                         {"mago", mago && mago->activeSelf()}});
+    }
+    Json popup = nullptr;
+    if (const ViewObserver_MapPopup* p = map->mapPopupScript.get()) {
+        const engine::Text* name = p->omoideNameText.get();
+        const engine::Text* page = p->pageText.get();
+        Json memories = Json::array();
+        for (const auto& memory : p->getOmoideList) {
+            memories.push_back({{"id", memory.id}, {"seen", p->IsSeen(memory)}});
+        }
+        popup = {{"open", p->gameObject()->activeInHierarchy()},
+                 {"place", p->placeRow},
+                 {"mapIconID", p->mapIconID},
+                 {"nowOmoideNumber", p->nowOmoideNumber},
+                 {"memories", memories},
+                 {"omoideName", name ? name->text() : ""},
+                 {"page", page ? page->text() : ""}};
+    }
+    dump["mapScreen"] = {{"open", map->gameObject()->activeInHierarchy()},
+                         {"magoMapID", map->magoMapID},
+                         {"icons", icons},
+                         {"popup", popup}};
+}
+
+void DumpCharacters(Json& dump) {
+    const auto* list = engine::GameObject::FindObjectOfType<ViewObserver_Character>(true);
+    if (!list) return;
+    Json entries = Json::array();
+    for (size_t row = 0; row < list->charaAnimInfoList.size(); ++row) {
+        const auto& info = list->charaAnimInfoList[row];
+        const engine::GameObject* mark = list->newNodeList[row].get();
+        const engine::GameObject* complete = info.completeIconObj.get();
+        const SpriteAnimation* anim = info.anim.get();
+        entries.push_back({{"name", info.nameText ? info.nameText->text() : ""},
+                           {"locked", anim && anim->isPause},
+                           {"new", mark && mark->activeSelf()},
+                           {"complete", complete && complete->activeSelf()}});
+    }
+    Json detail = nullptr;
+    if (const ViewObserver_CharacterPopup* d = list->detail.get()) {
+        Json stories = Json::array();
+        for (const auto& entry : d->storyEntries) {
+            stories.push_back({{"row", entry.row}, {"seen", entry.seen}, {"title", entry.title},
+                               {"path", entry.root ? entry.root->path() : ""}});
+        }
+        const auto ending = [](const engine::Button* b) -> Json {
+            if (!b) return nullptr;
+            return {{"shown", b->gameObject()->activeSelf()}, {"interactable", b->interactable()}};
+        };
+        detail = {{"open", d->gameObject()->activeInHierarchy()},
+                  {"chara", d->charaIndex},
+                  {"name", d->nameText ? d->nameText->text() : ""},
+                  {"storyNumText", d->storyNumText ? d->storyNumText->text() : ""},
+                  {"stories", stories},
+                  {"goodEnd", ending(d->goodEndButton.get())},
+                  {"normalEnd", ending(d->normalEndButton.get())}};
+    }
+    dump["characterScreen"] = {{"open", list->gameObject()->activeInHierarchy()},
+                               {"built", list->isStart},
+                               {"entries", entries},
+                               {"detail", detail}};
+}
+
 ViewObserver_Kuji* LotteryScreen() {
     return engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
 }
@@ -187,6 +268,10 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_BagRemove>("ViewObserver_BagRemove");
     ComponentRegistry::Register<Infomation>("Infomation");
     ComponentRegistry::Register<ViewObserver_ItemPopup>("ViewObserver_ItemPopup");
+    ComponentRegistry::Register<ViewObserver_Map>("ViewObserver_Map");
+    ComponentRegistry::Register<ViewObserver_MapPopup>("ViewObserver_MapPopup");
+    ComponentRegistry::Register<ViewObserver_Character>("ViewObserver_Character");
+    ComponentRegistry::Register<ViewObserver_CharacterPopup>("ViewObserver_CharacterPopup");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -222,4 +307,6 @@ void UiComponents::RegisterDump() {
     engine::StateDump::Register("itemShop", DumpShop);
     engine::StateDump::Register("bagScreen", DumpBag);
     engine::StateDump::Register("lottery", DumpLottery);
+    engine::StateDump::Register("mapScreen", DumpMap);
+    engine::StateDump::Register("characterScreen", DumpCharacters);
 }

@@ -146,7 +146,10 @@ void UiKitArt::addButtons(Catalog& catalog) const {
                             Button{"ui_button_green", "#8CCB7E", "", 240, 88},
                             Button{"ui_button_orange", "#F2A04D", "", 240, 88},
                             Button{"ui_button_blue", "#8FC3E8", "", 240, 88},
-                            Button{"ui_button_gray", "#C8C0B8", "", 240, 88}}) {
+                            Button{"ui_button_gray", "#C8C0B8", "", 240, 88},
+                            Button{"ui_button_goodend", "#F2B84B", "グッドエンド", 300, 88},
+                            Button{"ui_button_normalend", "#8FC3E8", "ノーマルエンド", 300, 88},
+                            Button{"ui_button_endlocked", "#C8C0B8", "？？？", 300, 88}}) {
         Color color = hex(b.color);
         const char* label = b.label;
         catalog.add(b.name, b.w, b.h,
