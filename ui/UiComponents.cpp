@@ -4,6 +4,7 @@
 
 #include "core/Hooks.h"
 #include "core/Participants.h"
+#include "core/TimeManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,8 @@
 #include "items/BoxGacha.h"
 #include "items/ItemManager.h"
 #include "items/KujiManager.h"
+#include "ui/DebugActions.h"
+#include "ui/DebugMenu.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
@@ -160,6 +163,24 @@ void DumpLottery(Json& dump) {
     dump["lottery"] = lottery;
 }
 
+// The development tools: whether this start has them, the menu's state and
+// whether an ending can be jumped to.
+void DumpDebug(Json& dump) {
+    Json debug = {{"enabled", DebugActions::Enabled()},
+                  {"endingPlugged", DebugActions::playEnding.plugged()}};
+    if (const auto* clock = engine::GameObject::FindObjectOfType<TimeManager>(true)) {
+        debug["gameSpeed"] = static_cast<int>(clock->gameSpeed);
+        debug["backgroundTime"] = static_cast<int>(clock->backgroundTime);
+    }
+    if (const DebugMenu* menu = DebugMenu::FindInstance()) {
+        debug["menu"] = {{"built", menu->gameObject()->activeSelf()},
+                         {"open", menu->isOpen()},
+                         {"overlay", menu->overlayShown()},
+                         {"status", menu->status()}};
+    }
+    dump["debug"] = debug;
+}
+
 ViewObserver_Kuji* LotteryScreen() {
     return engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
 }
@@ -187,6 +208,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_BagRemove>("ViewObserver_BagRemove");
     ComponentRegistry::Register<Infomation>("Infomation");
     ComponentRegistry::Register<ViewObserver_ItemPopup>("ViewObserver_ItemPopup");
+    ComponentRegistry::Register<DebugMenu>("DebugMenu");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -222,4 +244,5 @@ void UiComponents::RegisterDump() {
     engine::StateDump::Register("itemShop", DumpShop);
     engine::StateDump::Register("bagScreen", DumpBag);
     engine::StateDump::Register("lottery", DumpLottery);
+    engine::StateDump::Register("debug", DumpDebug);
 }
