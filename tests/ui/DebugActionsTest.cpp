@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "core/ConstantParam.h"
 #include "core/GameManager.h"
+#include "core/Hooks.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
 #include "engine/SqliteStore.h"
@@ -199,6 +200,13 @@ TEST_F(DevGame, WriteSavesTheStateIntoANewFileAndLeavesTheGamesSaveAlone) {
         EXPECT_EQ(copy->GetString("LastSave"), "True");
     }
     EXPECT_NE(game.store().GetInt(GameManager::kCoinKey, -1), coins);
+    // While results are showing a save would take their coins back.
+    const auto before = Hooks::resultEnd.Plug([] { return false; });
+    const Result showing = RunScript(game, "debug write " + (dir.path() / "b.db").string() + "\n");
+    Hooks::resultEnd.Plug(before);
+    EXPECT_NE(showing.err.find("the outing's results are showing"), std::string::npos)
+        << showing.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.db"));
     // A file that exists is never written over.
     const Result again = RunScript(game, "debug write " + file.string() + "\n");
     EXPECT_EQ(again.code, ScriptRunner::kScriptError);
