@@ -46,7 +46,7 @@ const Color kShade{0.05f, 0.05f, 0.08f, 0.45f};
 const Color kPanel{0.11f, 0.12f, 0.16f, 0.94f};
 const Color kRowBand{1.0f, 1.0f, 1.0f, 0.05f};
 const Color kButton{0.23f, 0.43f, 0.65f, 1.0f};
-const Color kCorner{0.75f, 0.22f, 0.20f, 0.85f};
+const Color kCorner{0.75f, 0.22f, 0.20f, 0.75f};
 const Color kTextColor{0.96f, 0.96f, 0.96f, 1.0f};
 const Color kStatusColor{1.0f, 0.86f, 0.45f, 1.0f};
 
@@ -125,8 +125,8 @@ void DebugMenu::Awake() {
 
 void DebugMenu::Build() {
     Transform* root = gameObject()->transform();
-    GameObject* corner = MakeButton(kButtonName, root, buttonPosition, {64, 64}, "DBG", 18, kCorner,
-                                    [this] { Toggle(); });
+    GameObject* corner = MakeButton(kButtonName, root, buttonPosition, {40, 40}, "DBG", 13,
+                                    kCorner, [this] { Toggle(); });
     button_ = corner;
 
     GameObject* overlay = Node(kOverlayName, root, overlayPosition, {292, 34});

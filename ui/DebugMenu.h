@@ -48,7 +48,7 @@ class DebugMenu : public engine::Cloneable<DebugMenu> {
     void ReadFields(engine::ComponentReader& reader) override;
 
     // Scene values: where the corner button and the overlay sit.
-    engine::Vector2 buttonPosition{-284, 420};
+    engine::Vector2 buttonPosition{-300, 448};
     engine::Vector2 overlayPosition{-170, -395};
 
   protected:
