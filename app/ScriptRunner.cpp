@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "ui/DebugActions.h"
+
 namespace {
 
 using Json = engine::StateDump::Json;
@@ -152,6 +154,19 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
              if (c.words.size() == 3 && c.words[2] != "again") Fail("usage: story ROW [again]");
              r.driver_.OpenStory(static_cast<int>(whole(c.words[1], "story", 0, 1'000'000)),
                                  c.words.size() == 3);
+         }},
+        {"debug", "ACTION [ARGS]", 1, -1,
+         "a development tool (--dev starts only); debug help\n"
+         "lists the actions",
+         [](R& r, const Call& c) {
+             if (!DebugActions::Enabled()) Fail("debug: only in a development start (--dev)");
+             if (!r.driver_.running()) Fail("debug: the app is not running (launch first)");
+             try {
+                 const std::vector<std::string> words(c.words.begin() + 1, c.words.end());
+                 r.out_ << DebugActions::Run(words) << '\n';
+             } catch (const DebugActionError& e) {
+                 Fail("debug " + c.Rest(0) + ": " + e.what());
+             }
          }},
         {"dump", "", 0, 0, "prints the state as one line of JSON",
          [](R& r, const Call&) { r.out_ << r.driver_.Dump().dump() << '\n'; }},

@@ -144,9 +144,12 @@ bool Window::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
                 Input::InjectKeyDown(KeyCode::Escape);
+            if (event.key.keysym.sym == SDLK_F1 && !event.key.repeat)
+                Input::InjectKeyDown(KeyCode::F1);
             break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) Input::InjectKeyUp(KeyCode::Escape);
+            if (event.key.keysym.sym == SDLK_F1) Input::InjectKeyUp(KeyCode::F1);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

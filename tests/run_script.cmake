@@ -14,6 +14,12 @@ if(_scenes MATCHES "^# scenes (.+)$")
   get_filename_component(_dir ${SCRIPT} DIRECTORY)
   set(_extra --scenes ${_dir}/${CMAKE_MATCH_1})
 endif()
+# A line "# args: ..." adds options to the game's command line ("# args: --dev").
+file(STRINGS ${SCRIPT} _args REGEX "^# args: " LIMIT_COUNT 1)
+if(_args MATCHES "^# args: (.+)$")
+  separate_arguments(_more UNIX_COMMAND "${CMAKE_MATCH_1}")
+  list(APPEND _extra ${_more})
+endif()
 execute_process(COMMAND ${GAME} --headless --save ${WORK}/save.db ${_extra} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 message("${_out}${_err}")

@@ -5,6 +5,7 @@
 #include "core/Hooks.h"
 #include "core/Participants.h"
 #include "core/SpriteAnimation.h"
+#include "core/TimeManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,8 @@
 #include "items/BoxGacha.h"
 #include "items/ItemManager.h"
 #include "items/KujiManager.h"
+#include "ui/DebugActions.h"
+#include "ui/DebugMenu.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
@@ -239,6 +242,22 @@ void DumpCharacters(Json& dump) {
                                {"built", list->isStart},
                                {"entries", entries},
                                {"detail", detail}};
+// The development tools: whether this start has them, the menu's state and
+// whether an ending can be jumped to.
+void DumpDebug(Json& dump) {
+    Json debug = {{"enabled", DebugActions::Enabled()},
+                  {"endingPlugged", DebugActions::playEnding.plugged()}};
+    if (const auto* clock = engine::GameObject::FindObjectOfType<TimeManager>(true)) {
+        debug["gameSpeed"] = static_cast<int>(clock->gameSpeed);
+        debug["backgroundTime"] = static_cast<int>(clock->backgroundTime);
+    }
+    if (const DebugMenu* menu = DebugMenu::FindInstance()) {
+        debug["menu"] = {{"built", menu->gameObject()->activeSelf()},
+                         {"open", menu->isOpen()},
+                         {"overlay", menu->overlayShown()},
+                         {"status", menu->status()}};
+    }
+    dump["debug"] = debug;
 }
 
 ViewObserver_Kuji* LotteryScreen() {
@@ -272,6 +291,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_MapPopup>("ViewObserver_MapPopup");
     ComponentRegistry::Register<ViewObserver_Character>("ViewObserver_Character");
     ComponentRegistry::Register<ViewObserver_CharacterPopup>("ViewObserver_CharacterPopup");
+    ComponentRegistry::Register<DebugMenu>("DebugMenu");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -309,4 +329,5 @@ void UiComponents::RegisterDump() {
     engine::StateDump::Register("lottery", DumpLottery);
     engine::StateDump::Register("mapScreen", DumpMap);
     engine::StateDump::Register("characterScreen", DumpCharacters);
+    engine::StateDump::Register("debug", DumpDebug);
 }
