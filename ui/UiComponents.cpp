@@ -24,6 +24,7 @@
 #include "ui/ViewObserver_Bag.h"
 #include "ui/ViewObserver_BagPopup.h"
 #include "ui/ViewObserver_BagRemove.h"
+#include "ui/ViewObserver_Collection.h"
 #include "ui/ViewObserver_ItemPopup.h"
 #include "ui/ViewObserver_ItemShop.h"
 #include "ui/ViewObserver_Kuji.h"
@@ -160,6 +161,30 @@ void DumpLottery(Json& dump) {
     dump["lottery"] = lottery;
 }
 
+void DumpAlbum(Json& dump) {
+    const auto* album = engine::GameObject::FindObjectOfType<ViewObserver_Collection>(true);
+    if (!album) return;
+    Json entries = Json::array();
+    for (const auto& node : album->nodeInfoList) entries.push_back(node.id);
+    Json marks = Json::array();
+    for (const auto& mark : album->newMarkObj) marks.push_back(mark && mark->activeSelf());
+    const auto shown = [](const auto& ref) { return ref && ref->gameObject()->activeSelf(); };
+    dump["album"] = {
+        {"open", album->gameObject()->activeInHierarchy()},
+        {"tab", ViewObserver_Collection::TabName(album->nowTabType)},
+        {"collectionNum", album->collectionNum ? album->collectionNum->text() : ""},
+        {"entries", entries},
+        {"detailOpen", album->isDetailOpen()},
+        {"entryShown", album->OpenEntryId()},
+        {"nowOpenNodeInfoIndex", album->nowOpenNodeInfoIndex},
+        {"stripX", album->StripX()},
+        {"isCollectionScroll", album->isCollectionScroll},
+        {"arrows", {shown(album->arrowButton[0]), shown(album->arrowButton[1])}},
+        {"newMarkObj", marks},
+        {"completeButton", album->completeButton && album->completeButton->activeSelf()},
+        {"completeImage", album->completeImage && album->completeImage->activeSelf()}};
+}
+
 ViewObserver_Kuji* LotteryScreen() {
     return engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
 }
@@ -187,6 +212,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_BagRemove>("ViewObserver_BagRemove");
     ComponentRegistry::Register<Infomation>("Infomation");
     ComponentRegistry::Register<ViewObserver_ItemPopup>("ViewObserver_ItemPopup");
+    ComponentRegistry::Register<ViewObserver_Collection>("ViewObserver_Collection");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -222,4 +248,5 @@ void UiComponents::RegisterDump() {
     engine::StateDump::Register("itemShop", DumpShop);
     engine::StateDump::Register("bagScreen", DumpBag);
     engine::StateDump::Register("lottery", DumpLottery);
+    engine::StateDump::Register("album", DumpAlbum);
 }
