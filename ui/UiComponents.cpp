@@ -4,6 +4,7 @@
 
 #include "core/Hooks.h"
 #include "core/Participants.h"
+#include "core/SaveManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -169,6 +170,7 @@ void DumpAlbum(Json& dump) {
     Json marks = Json::array();
     for (const auto& mark : album->newMarkObj) marks.push_back(mark && mark->activeSelf());
     const auto shown = [](const auto& ref) { return ref && ref->gameObject()->activeSelf(); };
+    const SaveManager* save = SaveManager::FindInstance();
     dump["album"] = {
         {"open", album->gameObject()->activeInHierarchy()},
         {"tab", ViewObserver_Collection::TabName(album->nowTabType)},
@@ -182,7 +184,9 @@ void DumpAlbum(Json& dump) {
         {"arrows", {shown(album->arrowButton[0]), shown(album->arrowButton[1])}},
         {"newMarkObj", marks},
         {"completeButton", album->completeButton && album->completeButton->activeSelf()},
-        {"completeImage", album->completeImage && album->completeImage->activeSelf()}};
+        {"completeImage", album->completeImage && album->completeImage->activeSelf()},
+        // Stored once the first complete album was celebrated.
+        {"isCompleteCollection", save && save->HasKey(ViewObserver_Collection::kCompleteKey)}};
 }
 
 ViewObserver_Kuji* LotteryScreen() {
