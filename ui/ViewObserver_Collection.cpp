@@ -172,13 +172,14 @@ void ViewObserver_Collection::Close() {
 void ViewObserver_Collection::PlayComplete() {
     SoundManager::instance().PlaySE(SoundData::SE::GRATS);
     engine::GameObject* picture = completeImage.get();
-    if (completeEffect) {
-        engine::Transform* at = picture ? picture->transform()->parent() : transform();
-        engine::Object::Instantiate(*completeEffect, {0.0f, 0.0f, 0.0f}, at);
-    }
     if (picture) {
         picture->SetActive(true);
         picture->transform()->SetAsLastSibling();
+    }
+    // Made after the picture so that it falls in front of it.
+    if (completeEffect) {
+        engine::Transform* at = picture ? picture->transform()->parent() : transform();
+        engine::Object::Instantiate(*completeEffect, {0.0f, 0.0f, 0.0f}, at);
     }
 }
 
