@@ -159,6 +159,17 @@ TEST_F(AlbumTest, AShortMoveIsATapAndALongerOneDragsTheStripWithoutOpeningTheCar
     EXPECT_LT(album().StripX(), released);
     EXPECT_LT(std::fabs(album().vX), ViewObserver_Collection::kFlingStop);
 
+    // A drag let go over the icon bar still ends there: the next tap counts.
+    game.Press({0.0f, kStripY});
+    game.Move({-40.0f, kStripY});
+    EXPECT_EQ(game.Value("/album/isCollectionScroll"), true);
+    game.Release({-40.0f, -420.0f});
+    EXPECT_EQ(game.Value("/album/isCollectionScroll"), false);
+    game.Wait(3.0);
+    album().TapCollectionItemButton(1, 1);
+    EXPECT_EQ(game.Value("/album/entryShown"), 1);
+    game.Wait(0.5);
+
     // A press on the icon bar never moves the strip.
     const float before = album().StripX();
     Drag(0.0f, -200.0f, -400.0f);
