@@ -6,6 +6,7 @@
 #include "core/Participants.h"
 #include "core/SpriteAnimation.h"
 #include "core/TimeManager.h"
+#include "core/SaveManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,7 @@
 #include "ui/ViewObserver_BagRemove.h"
 #include "ui/ViewObserver_Character.h"
 #include "ui/ViewObserver_CharacterPopup.h"
+#include "ui/ViewObserver_Collection.h"
 #include "ui/ViewObserver_ItemPopup.h"
 #include "ui/ViewObserver_ItemShop.h"
 #include "ui/ViewObserver_Kuji.h"
@@ -258,6 +260,31 @@ void DumpDebug(Json& dump) {
                          {"status", menu->status()}};
     }
     dump["debug"] = debug;
+void DumpAlbum(Json& dump) {
+    const auto* album = engine::GameObject::FindObjectOfType<ViewObserver_Collection>(true);
+    if (!album) return;
+    Json entries = Json::array();
+    for (const auto& node : album->nodeInfoList) entries.push_back(node.id);
+    Json marks = Json::array();
+    for (const auto& mark : album->newMarkObj) marks.push_back(mark && mark->activeSelf());
+    const auto shown = [](const auto& ref) { return ref && ref->gameObject()->activeSelf(); };
+    const SaveManager* save = SaveManager::FindInstance();
+    dump["album"] = {
+        {"open", album->gameObject()->activeInHierarchy()},
+        {"tab", ViewObserver_Collection::TabName(album->nowTabType)},
+        {"collectionNum", album->collectionNum ? album->collectionNum->text() : ""},
+        {"entries", entries},
+        {"detailOpen", album->isDetailOpen()},
+        {"entryShown", album->OpenEntryId()},
+        {"nowOpenNodeInfoIndex", album->nowOpenNodeInfoIndex},
+        {"stripX", album->StripX()},
+        {"isCollectionScroll", album->isCollectionScroll},
+        {"arrows", {shown(album->arrowButton[0]), shown(album->arrowButton[1])}},
+        {"newMarkObj", marks},
+        {"completeButton", album->completeButton && album->completeButton->activeSelf()},
+        {"completeImage", album->completeImage && album->completeImage->activeSelf()},
+        // Stored once the first complete album was celebrated.
+        {"isCompleteCollection", save && save->HasKey(ViewObserver_Collection::kCompleteKey)}};
 }
 
 ViewObserver_Kuji* LotteryScreen() {
@@ -292,6 +319,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_Character>("ViewObserver_Character");
     ComponentRegistry::Register<ViewObserver_CharacterPopup>("ViewObserver_CharacterPopup");
     ComponentRegistry::Register<DebugMenu>("DebugMenu");
+    ComponentRegistry::Register<ViewObserver_Collection>("ViewObserver_Collection");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -330,4 +358,5 @@ void UiComponents::RegisterDump() {
     engine::StateDump::Register("mapScreen", DumpMap);
     engine::StateDump::Register("characterScreen", DumpCharacters);
     engine::StateDump::Register("debug", DumpDebug);
+    engine::StateDump::Register("album", DumpAlbum);
 }
