@@ -153,6 +153,12 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
              r.driver_.OpenStory(static_cast<int>(whole(c.words[1], "story", 0, 1'000'000)),
                                  c.words.size() == 3);
          }},
+        {"replay", "ID", 1, 1,
+         "plays ending ID again (0 good, 1 normal), as the\n"
+         "character detail does",
+         [](R& r, const Call& c) {
+             r.driver_.ReplayEnding(static_cast<int>(whole(c.words[1], "replay", 0, 1)));
+         }},
         {"dump", "", 0, 0, "prints the state as one line of JSON",
          [](R& r, const Call&) { r.out_ << r.driver_.Dump().dump() << '\n'; }},
         {"expect", "PTR OP VALUE", 3, -1,
