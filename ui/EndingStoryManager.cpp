@@ -151,6 +151,7 @@ void EndingStoryManager::SetEndingStory(int id) {
     tapState = -1;
     replay_ = false;
     const bool good = id == 0;
+    if (engine::ScrollRect* scroll = scrollRect.get()) scroll->gameObject()->SetActive(true);
     if (engine::Text* label = text.get()) label->gameObject()->SetActive(true);
     if (engine::Button* letter = storyCloseButton.get()) {
         letter->gameObject()->SetActive(true);
@@ -216,11 +217,16 @@ void EndingStoryManager::SizeText() {
     const float height = label->preferredHeight();
     label->transform()->SetSizeDelta({label->transform()->sizeDelta().x, height});
     if (engine::GameObject* content = countentRectTransform.get()) {
+        // The margin the text keeps from the content's top, kept under the
+        // button too.
+        const float margin = -label->transform()->localPosition().y;
         const float button =
             storyCloseButton ? storyCloseButton->transform()->sizeDelta().y : 0.0f;
-        content->transform()->SetSizeDelta({content->transform()->sizeDelta().x, height + button});
+        content->transform()->SetSizeDelta(
+            {content->transform()->sizeDelta().x, margin + height + button + margin});
         if (storyCloseButton) {
-            storyCloseButton->transform()->SetLocalPosition({0.0f, -height - button * 0.5f, 0.0f});
+            storyCloseButton->transform()->SetLocalPosition(
+                {0.0f, -margin - height - button * 0.5f, 0.0f});
         }
     }
     if (engine::ScrollRect* scroll = scrollRect.get()) scroll->SetVerticalNormalizedPosition(1.0f);
@@ -286,7 +292,8 @@ void EndingStoryManager::TapCloseButton() {
                 cover->SetColor({1.0f, 1.0f, 1.0f, 0.2f});
                 Fade(cover, 0.2f, 0.4f, 0.5f);
             }
-            Hide(text.get());
+            if (engine::ScrollRect* scroll = scrollRect.get())
+                scroll->gameObject()->SetActive(false);
             if (engine::Button* button = storyCloseButton.get())
                 button->gameObject()->SetActive(false);
             if (endingId == 0) {
