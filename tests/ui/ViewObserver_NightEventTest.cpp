@@ -90,6 +90,7 @@ TEST_F(NightTest, ANightWithNothingToShowTurnsTheDateBeforeTheTapAndTheDayAtIt) 
     EXPECT_EQ(NightDate(), "8/2");
     EXPECT_EQ(HeaderDate(), "8/2");
     EXPECT_EQ(Days().GetDay(), 1);
+    EXPECT_EQ(TestWorld::CountEffects("MAGICAL_CLOCK"), 0) << "only a night the clock brought";
     game.Wait(5);
     EXPECT_EQ(Days().GetDay(), 1) << "the day waits for the tap";
 
@@ -279,6 +280,7 @@ TEST_F(NightTest, TonightWhileOutBringsHimBackAndTheNightWaitsForHisResults) {
     WaitFor([&] { return Night().shown(); }, 5.0);
     EXPECT_EQ(game.Value("/outing/odekakeResultWait"), false);
     WaitForStage(Stage::TapWait);
+    EXPECT_EQ(TestWorld::CountEffects("MAGICAL_CLOCK"), 1) << "the clock's night plays its sound once";
     game.Tap(kNightTap);
     EXPECT_EQ(Days().GetDay(), 2);
 }
