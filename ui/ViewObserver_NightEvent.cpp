@@ -213,6 +213,12 @@ void ViewObserver_NightEvent::CloseBlackOut() {
         DayManager::instance().SetNextDay();
         return;
     }
+    // Only the night's results end the night, and only once.
+    if (stage_ != Stage::Results) {
+        engine::Debug::LogWarning(std::string("the night's results ended while the night was ") +
+                                  StageName(stage_) + "; nothing turns");
+        return;
+    }
     // The last night never turns to a next date, whoever ends its results.
     if (IsLastDay()) {
         SetEnding();
@@ -285,6 +291,11 @@ void ViewObserver_NightEvent::FadeOut(bool waitForTap) {
 }
 
 void ViewObserver_NightEvent::SetEnding() {
+    if (stage_ != Stage::Results) {
+        engine::Debug::LogWarning(std::string("the last night's results ended while the night was ") +
+                                  StageName(stage_) + "; no second ending");
+        return;
+    }
     stage_ = Stage::HandOver;
     engine::Tweens::DelayedCall(kHandOverWait,
                                 [this] {

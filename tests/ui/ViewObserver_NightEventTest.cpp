@@ -126,8 +126,12 @@ TEST_F(NightTest, TheNightsConversationsGiveTheirItemsAtTheTapOnce) {
     NightSequence::closeBlackOut();
     WaitForStage(Stage::TapWait);
     EXPECT_EQ(items.GetItemNumberFromID(3), before);
+    // A second end of the results turns nothing more.
+    NightSequence::closeBlackOut();
+    EXPECT_EQ(Night().stage(), Stage::TapWait);
     game.Tap(kNightTap);
     EXPECT_EQ(items.GetItemNumberFromID(3), before + 2);
+    EXPECT_EQ(Days().GetDay(), 2);
     game.Frames(5);
     EXPECT_EQ(items.GetItemNumberFromID(3), before + 2);
 }
