@@ -144,7 +144,8 @@ void EndingStoryManager::PlayReplay(int id) {
 
 void EndingStoryManager::SetEndingStory(int id) {
     if (id != 0 && id != 1) {
-        engine::Debug::LogError("there is no ending " + std::to_string(id) + "; the normal one plays");
+        engine::Debug::LogError("there is no ending " + std::to_string(id) +
+                                "; the normal one plays");
         id = 1;
     }
     endingId = id;
@@ -156,12 +157,14 @@ void EndingStoryManager::SetEndingStory(int id) {
     if (engine::Button* letter = storyCloseButton.get()) {
         letter->gameObject()->SetActive(true);
         letter->SetInteractable(true);
-        if (auto* picture = letter->GetComponent<engine::Image>()) picture->SetSprite("btnLetter01");
+        if (auto* picture = letter->GetComponent<engine::Image>())
+            picture->SetSprite("btnLetter01");
         letter->transform()->SetLocalScale({1, 1, 1});
     }
     StartWobble();
 
-    if (engine::Image* photo = photoImage.get()) photo->SetSprite(good ? "goodEndPhoto" : "normalEndPhoto");
+    if (engine::Image* photo = photoImage.get())
+        photo->SetSprite(good ? "goodEndPhoto" : "normalEndPhoto");
     if (engine::Image* bg = bgImage.get()) bg->SetSprite(good ? "goodEndBg" : "normaleEndBg");
     if (engine::Image* title = congratulationsTextImage.get())
         title->SetSprite(good ? "goodEndTitle" : "normalEndTitle");
@@ -220,8 +223,7 @@ void EndingStoryManager::SizeText() {
         // The margin the text keeps from the content's top, kept under the
         // button too.
         const float margin = -label->transform()->localPosition().y;
-        const float button =
-            storyCloseButton ? storyCloseButton->transform()->sizeDelta().y : 0.0f;
+        const float button = storyCloseButton ? storyCloseButton->transform()->sizeDelta().y : 0.0f;
         content->transform()->SetSizeDelta(
             {content->transform()->sizeDelta().x, margin + height + button + margin});
         if (storyCloseButton) {
@@ -341,7 +343,9 @@ void EndingStoryManager::ShowMontage() {
 void EndingStoryManager::MontageStep(size_t step) {
     const auto& steps = Montage();
     if (step >= steps.size()) {
-        engine::Tweens::DelayedCall(kAfterMontage, [this] { SetCongratulations(); }).SetTarget(this);
+        engine::Tweens::DelayedCall(kAfterMontage, [this] {
+            SetCongratulations();
+        }).SetTarget(this);
         return;
     }
     const ::MontageStep& s = steps[step];
@@ -358,8 +362,9 @@ void EndingStoryManager::MontageStep(size_t step) {
         if (last.IsActive()) {
             last.OnComplete([this, step] { MontageStep(step + 1); });
         } else {
-            engine::Tweens::DelayedCall(s.seconds, [this, step] { MontageStep(step + 1); })
-                .SetTarget(this);
+            engine::Tweens::DelayedCall(s.seconds, [this, step] {
+                MontageStep(step + 1);
+            }).SetTarget(this);
         }
     }).SetTarget(this);
 }
@@ -371,7 +376,8 @@ void EndingStoryManager::SetCongratulations() {
     }
     engine::Image* photo = photoImage.get();
     auto titleCard = [this] {
-        if (engine::Image* twinkle = endingEffectImage.get()) twinkle->gameObject()->SetActive(true);
+        if (engine::Image* twinkle = endingEffectImage.get())
+            twinkle->gameObject()->SetActive(true);
         engine::Image* title = congratulationsTextImage.get();
         if (!title) {
             tapState = 0;
@@ -525,7 +531,8 @@ void EndingStoryManager::ReadFields(engine::ComponentReader& reader) {
     });
     image("endingFlashCoverImage", endingFlashCoverImage);
     image("goodEndCoverImage", goodEndCoverImage);
-    reader.Object("photoGrpObj", Need::Required, [this](engine::GameObject* o) { photoGrpObj = o; });
+    reader.Object("photoGrpObj", Need::Required,
+                  [this](engine::GameObject* o) { photoGrpObj = o; });
     reader.Objects("photoGrpImage", Need::Required, [this](std::vector<engine::GameObject*> list) {
         for (size_t i = 0; i < list.size() && i < photoGrpImage.size(); ++i)
             photoGrpImage[i] = ComponentOf<engine::Image>(list[i]);
@@ -536,9 +543,8 @@ void EndingStoryManager::ReadFields(engine::ComponentReader& reader) {
                   [this](engine::GameObject* o) { chracterCanvas = o; });
     reader.Object("textWindowGrpObj", Need::Required,
                   [this](engine::GameObject* o) { textWindowGrpObj = o; });
-    reader.Object("textWindowText", Need::Required, [this](engine::GameObject* o) {
-        textWindowText = ComponentOf<engine::Text>(o);
-    });
+    reader.Object("textWindowText", Need::Required,
+                  [this](engine::GameObject* o) { textWindowText = ComponentOf<engine::Text>(o); });
     endText_normal = reader.Strings("endText_normal");
     endText_good = reader.Strings("endText_good");
     photoGrpSprite = reader.Strings("photoGrpSprite");

@@ -29,12 +29,12 @@ class EndingStoryManager
     enum class Stage {
         None,
         YearsLater,
-        Letter,      // the letter text scrolls; its button waits at the end
-        Opened,      // the letter button was tapped
-        Montage,     // the good ending's photos
+        Letter,   // the letter text scrolls; its button waits at the end
+        Opened,   // the letter button was tapped
+        Montage,  // the good ending's photos
         Congratulation,
-        FinalTap,    // the title card is up: a release goes on
-        Leaving,     // to the next summer and the title
+        FinalTap,  // the title card is up: a release goes on
+        Leaving,   // to the next summer and the title
         ReplayClosing,
         ReplayMessage,
     };

@@ -39,7 +39,8 @@ void DumpEnding(Json& dump) {
 }
 
 void DumpMagicalClock(Json& dump) {
-    const auto* select = engine::GameObject::FindObjectOfType<ViewObserver_MagicalClockSelect>(true);
+    const auto* select =
+        engine::GameObject::FindObjectOfType<ViewObserver_MagicalClockSelect>(true);
     if (!select) return;
     const auto* confirm =
         engine::GameObject::FindObjectOfType<ViewObserver_MagicalClockAttention>(true);

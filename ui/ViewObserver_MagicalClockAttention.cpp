@@ -38,8 +38,7 @@ void ViewObserver_MagicalClockAttention::OnEnable() {
     window.initButton("BUTTON_no", [this] { OnClose(); });
     window.SetCloseButtonAction([this] { OnClose(); });
     const ViewObserver_MagicalClockSelect* select = magicalClockSelect.get();
-    const bool night =
-        !select || select->mode == ViewObserver_MagicalClockSelect::MODE::NIGHT;
+    const bool night = !select || select->mode == ViewObserver_MagicalClockSelect::MODE::NIGHT;
     const int today = DayManager::instance().GetDay();
     if (engine::Text* label = dayText.get())
         label->SetText(DayManager::DayLabel(night ? today : std::max(today - 1, 1)));
@@ -53,8 +52,7 @@ void ViewObserver_MagicalClockAttention::OnUse() {
     GameManager& game = GameManager::instance();
     game.UseMagicalClock();
     ViewObserver_MagicalClockSelect* select = magicalClockSelect.get();
-    const bool night =
-        !select || select->mode == ViewObserver_MagicalClockSelect::MODE::NIGHT;
+    const bool night = !select || select->mode == ViewObserver_MagicalClockSelect::MODE::NIGHT;
     DayManager& days = DayManager::instance();
     if (night) {
         AnalyticsService::Send("clock_use_night");

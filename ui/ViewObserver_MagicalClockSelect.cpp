@@ -61,9 +61,11 @@ void ViewObserver_MagicalClockSelect::ReadFields(engine::ComponentReader& reader
     reader.Object("help", Need::Required, [this](engine::GameObject* o) { help = o; });
     reader.Object("clockAttention", Need::Required,
                   [this](engine::GameObject* o) { clockAttention = o; });
-    reader.Object("morningButton", Need::Required,
-                  [this](engine::GameObject* o) { morningButton = ComponentOf<engine::Button>(o); });
-    reader.Object("buttonCover", Need::Required, [this](engine::GameObject* o) { buttonCover = o; });
+    reader.Object("morningButton", Need::Required, [this](engine::GameObject* o) {
+        morningButton = ComponentOf<engine::Button>(o);
+    });
+    reader.Object("buttonCover", Need::Required,
+                  [this](engine::GameObject* o) { buttonCover = o; });
     reader.Object("clockNum", Need::Required,
                   [this](engine::GameObject* o) { clockNum = ComponentOf<engine::Text>(o); });
 }

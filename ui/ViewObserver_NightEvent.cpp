@@ -172,8 +172,9 @@ void ViewObserver_NightEvent::StepNightAnimation(float dt) {
     if (animIndex < frames) return;
     isAnim = false;
     stage_ = Stage::Results;
-    engine::Tweens::DelayedCall(kResultsDelay, [] { NightSequence::presentResults(); })
-        .SetTarget(this);
+    engine::Tweens::DelayedCall(kResultsDelay, [] {
+        NightSequence::presentResults();
+    }).SetTarget(this);
 }
 
 void ViewObserver_NightEvent::SetHand(float degrees) {
@@ -197,12 +198,11 @@ void ViewObserver_NightEvent::TurnHand(std::vector<float> steps, std::function<v
     for (size_t i = 1; i < steps.size(); ++i) {
         const float degrees = steps[i];
         const bool last = i + 1 == steps.size();
-        engine::Tweens::DelayedCall(kHandStep * static_cast<float>(i),
-                                    [this, degrees, last, atZero] {
-                                        SetHand(degrees);
-                                        if (last) atZero();
-                                    })
-            .SetTarget(this);
+        engine::Tweens::DelayedCall(kHandStep * static_cast<float>(i), [this, degrees, last,
+                                                                        atZero] {
+            SetHand(degrees);
+            if (last) atZero();
+        }).SetTarget(this);
     }
 }
 
@@ -230,18 +230,16 @@ void ViewObserver_NightEvent::CloseBlackOut() {
     TurnHand({90.0f, 67.5f, 45.0f, 22.5f, 0.0f}, [this] {
         DayManager::instance().DispNextDay();
         CopyDate();
-        engine::Tweens::DelayedCall(kAfterHand,
-                                    [this] {
-                                        if (engine::GameObject* hand = needleObj.get()) {
-                                            hand->transform()->SetLocalPosition(
-                                                needlePosition_ - engine::Vector3{0, kHandDrop, 0});
-                                        }
-                                        animIndex = 0;
-                                        animTime = 0.0f;
-                                        isAnim_dawn = true;
-                                        stage_ = Stage::Dawn;
-                                    })
-            .SetTarget(this);
+        engine::Tweens::DelayedCall(kAfterHand, [this] {
+            if (engine::GameObject* hand = needleObj.get()) {
+                hand->transform()->SetLocalPosition(needlePosition_ -
+                                                    engine::Vector3{0, kHandDrop, 0});
+            }
+            animIndex = 0;
+            animTime = 0.0f;
+            isAnim_dawn = true;
+            stage_ = Stage::Dawn;
+        }).SetTarget(this);
     });
 }
 
@@ -249,7 +247,8 @@ void ViewObserver_NightEvent::StepDawnAnimation(float dt) {
     const int frames =
         static_cast<int>(std::min(animSprite_dawn.size(), animSpriteTime_dawn.size()));
     if (animIndex < frames) {
-        if (engine::Image* picture = animImage.get()) picture->SetSprite(animSprite_dawn[animIndex]);
+        if (engine::Image* picture = animImage.get())
+            picture->SetSprite(animSprite_dawn[animIndex]);
         const int lift = animIndex - kDawnLiftFirst;
         if (engine::GameObject* hand = needleObj.get();
             hand && lift >= 0 && lift < static_cast<int>(std::size(kDawnLift))) {
@@ -292,30 +291,27 @@ void ViewObserver_NightEvent::FadeOut(bool waitForTap) {
 
 void ViewObserver_NightEvent::SetEnding() {
     if (stage_ != Stage::Results) {
-        engine::Debug::LogWarning(std::string("the last night's results ended while the night was ") +
-                                  StageName(stage_) + "; no second ending");
+        engine::Debug::LogWarning(
+            std::string("the last night's results ended while the night was ") + StageName(stage_) +
+            "; no second ending");
         return;
     }
     stage_ = Stage::HandOver;
-    engine::Tweens::DelayedCall(kHandOverWait,
-                                [this] {
-                                    engine::GameObject* clock = clockGrpObj.get();
-                                    if (!clock) {
-                                        engine::Tweens::DelayedCall(kHandOverRise + kHandOverLast,
-                                                                    [this] { StartEnding(); })
-                                            .SetTarget(this);
-                                        return;
-                                    }
-                                    engine::DOLocalMoveY(clock->transform(),
-                                                         clockPosition_.y + kHandOverRiseBy,
-                                                         kHandOverRise)
-                                        .OnComplete([this] {
-                                            engine::Tweens::DelayedCall(kHandOverLast,
-                                                                        [this] { StartEnding(); })
-                                                .SetTarget(this);
-                                        });
-                                })
-        .SetTarget(this);
+    engine::Tweens::DelayedCall(kHandOverWait, [this] {
+        engine::GameObject* clock = clockGrpObj.get();
+        if (!clock) {
+            engine::Tweens::DelayedCall(kHandOverRise + kHandOverLast, [this] {
+                StartEnding();
+            }).SetTarget(this);
+            return;
+        }
+        engine::DOLocalMoveY(clock->transform(), clockPosition_.y + kHandOverRiseBy, kHandOverRise)
+            .OnComplete([this] {
+                engine::Tweens::DelayedCall(kHandOverLast, [this] {
+                    StartEnding();
+                }).SetTarget(this);
+            });
+    }).SetTarget(this);
 }
 
 void ViewObserver_NightEvent::StartEnding() {
@@ -348,13 +344,10 @@ void ViewObserver_NightEvent::StartMagicalClock() {
         TurnHand({-90.0f, -67.5f, -45.0f, -22.5f, 0.0f}, [this] {
             DayManager::instance().DispPrevDay();
             CopyDate();
-            engine::Tweens::DelayedCall(kAfterHand,
-                                        [this] {
-                                            if (engine::GameObject* dawn = dawnTextGrpObj.get())
-                                                dawn->SetActive(true);
-                                            FadeOut(true);
-                                        })
-                .SetTarget(this);
+            engine::Tweens::DelayedCall(kAfterHand, [this] {
+                if (engine::GameObject* dawn = dawnTextGrpObj.get()) dawn->SetActive(true);
+                FadeOut(true);
+            }).SetTarget(this);
         });
     });
 }

@@ -84,9 +84,8 @@ TEST_F(NightTest, ANightWithNothingToShowTurnsTheDateBeforeTheTapAndTheDayAtIt) 
     EXPECT_EQ(NightDate(), "8/1");
 
     // Nothing to show: from the picture run straight on to the clock.
-    EXPECT_EQ(StagesUntilTap(),
-              (std::vector<std::string>{"darkening", "nightAnimation", "results", "forwardClock",
-                                        "dawn", "tapWait"}));
+    EXPECT_EQ(StagesUntilTap(), (std::vector<std::string>{"darkening", "nightAnimation", "results",
+                                                          "forwardClock", "dawn", "tapWait"}));
     EXPECT_EQ(NightDate(), "8/2");
     EXPECT_EQ(HeaderDate(), "8/2");
     EXPECT_EQ(Days().GetDay(), 1);
@@ -147,7 +146,8 @@ TEST_F(NightTest, TheLastNightHandsOverToTheEndingAfterItsDelaysWithoutADawn) {
         return Night().stage() == Stage::HandOver;
     });
     EndingStoryManager& ending = EndingStoryManager::instance();
-    const double handOver = WaitFor([&] { return ending.stage() != EndingStoryManager::Stage::None; });
+    const double handOver =
+        WaitFor([&] { return ending.stage() != EndingStoryManager::Stage::None; });
     EXPECT_NEAR(handOver, 3.2, 2.0 / 30.0);
     EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "darkening", "nightAnimation", "results",
                                               "handOver"}));
@@ -216,8 +216,7 @@ TEST_F(NightTest, AWayBackChosenBeforeAQuitPlaysAfterTheNextLaunch) {
 TEST_F(NightTest, OnDayOneThereIsNoYesterday) {
     ASSERT_TRUE(game.Launch());
     OpenClock();
-    const auto* morning =
-        game.Find(kMorning)->GetComponent<engine::Button>();
+    const auto* morning = game.Find(kMorning)->GetComponent<engine::Button>();
     EXPECT_FALSE(morning->interactable());
     EXPECT_EQ(game.Value("/objects/Canvas-MagicalClock~1DocumentRoot~1MorningCover/active"), true);
     game.Tap(kMorning);
@@ -284,7 +283,8 @@ TEST_F(NightTest, TonightWhileOutBringsHimBackAndTheNightWaitsForHisResults) {
     WaitFor([&] { return Night().shown(); }, 5.0);
     EXPECT_EQ(game.Value("/outing/odekakeResultWait"), false);
     WaitForStage(Stage::TapWait);
-    EXPECT_EQ(TestWorld::CountEffects("MAGICAL_CLOCK"), 1) << "the clock's night plays its sound once";
+    EXPECT_EQ(TestWorld::CountEffects("MAGICAL_CLOCK"), 1)
+        << "the clock's night plays its sound once";
     game.Tap(kNightTap);
     EXPECT_EQ(Days().GetDay(), 2);
 }
