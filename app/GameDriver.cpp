@@ -21,6 +21,7 @@
 #include "engine/Tween.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "ui/EndingStoryManager.h"
 #include "ui/UiComponents.h"
 #include "ui/ViewObserver_Story.h"
 #include "visitors/VisitorComponents.h"
@@ -160,6 +161,15 @@ void GameDriver::OpenStory(int row, bool isReadBackStory) {
     } catch (const DataError& e) {
         throw DriverError(std::string("story: ") + e.what());
     }
+    Step();
+}
+
+void GameDriver::ReplayEnding(int id) {
+    RequireRunning("replay");
+    EndingStoryManager* ending = EndingStoryManager::FindInstance();
+    if (!ending) throw DriverError("replay: the scene has no ending");
+    if (id != 0 && id != 1) throw DriverError("replay: the endings are 0 (good) and 1 (normal)");
+    ending->PlayReplay(id);
     Step();
 }
 

@@ -79,6 +79,9 @@ class GameDriver {
     // outing results do, or as the character detail reads one again; its
     // close button hides the screen.
     void OpenStory(int row, bool isReadBackStory);
+    // Plays ending 0 (good) or 1 (normal) again, as the character detail
+    // does: nothing of the game changes.
+    void ReplayEnding(int id);
 
     // The state dump: the engine's part (running, scene, objects by path with
     // their active flags, frame count and times) and every registered section.

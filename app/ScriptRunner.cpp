@@ -167,6 +167,12 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
              } catch (const DebugActionError& e) {
                  Fail("debug " + c.Rest(0) + ": " + e.what());
              }
+           }},
+        {"replay", "ID", 1, 1,
+         "plays ending ID again (0 good, 1 normal), as the\n"
+         "character detail does",
+         [](R& r, const Call& c) {
+             r.driver_.ReplayEnding(static_cast<int>(whole(c.words[1], "replay", 0, 1)));
          }},
         {"dump", "", 0, 0, "prints the state as one line of JSON",
          [](R& r, const Call&) { r.out_ << r.driver_.Dump().dump() << '\n'; }},

@@ -101,7 +101,9 @@ void DayManager::Update() {
 
 bool DayManager::canAdvanceTime() {
     if (isBackDate) {
-        // The night screen then plays the way back to yesterday.
+        // The clock stands still; once the results are over the night screen
+        // plays the way back to yesterday.
+        if (!IsShown(nightCanvas.get()) && Hooks::resultEnd()) Hooks::startMagicalClock();
         return false;
     }
     if (IsShown(nightCanvas.get()) || isNightEvent) return false;

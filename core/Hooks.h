@@ -53,6 +53,9 @@ struct Hooks {
     static inline Slot<bool()> nightHeld{[] { return false; }};
     // The night begins: its screen starts playing.
     static inline Slot<void()> nightStarts{[] {}};
+    // A magical clock was used for yesterday and nothing is left to show:
+    // the night screen plays the way back. Without one the day stays held.
+    static inline Slot<void()> startMagicalClock{[] {}};
     // Queues a slide banner announcing a new character or place.
     static inline Slot<void(SlideBanner, int)> showBanner{[](SlideBanner, int) {}};
     // Seconds until the grandchild is back from his outing; none while he is

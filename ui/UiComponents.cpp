@@ -24,6 +24,7 @@
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
+#include "ui/NightRegistration.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_Bag.h"
@@ -325,6 +326,7 @@ void UiComponents::Register() {
                                                              &ViewObserver_Top::EnableClock);
     RegisterParticipants();
     RegisterDump();
+    NightRegistration::Register();
 }
 
 void UiComponents::RegisterParticipants() {
