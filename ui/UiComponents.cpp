@@ -245,6 +245,8 @@ void DumpCharacters(Json& dump) {
                                {"built", list->isStart},
                                {"entries", entries},
                                {"detail", detail}};
+}
+
 // The development tools: whether this start has them, the menu's state and
 // whether an ending can be jumped to.
 void DumpDebug(Json& dump) {
@@ -261,6 +263,8 @@ void DumpDebug(Json& dump) {
                          {"status", menu->status()}};
     }
     dump["debug"] = debug;
+}
+
 void DumpAlbum(Json& dump) {
     const auto* album = engine::GameObject::FindObjectOfType<ViewObserver_Collection>(true);
     if (!album) return;
