@@ -22,6 +22,7 @@
 #include "outing/OdekakeManager.h"
 #include "outing/PlaceManager.h"
 #include "ui/DebugMenu.h"
+#include "ui/EndingStoryManager.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/StoryManager.h"
 
@@ -358,6 +359,12 @@ std::string Describe(const Words& words) {
 }
 
 }  // namespace
+
+void DebugActions::PlayOnEndingScreen(int kind) {
+    EndingStoryManager* ending = EndingStoryManager::FindInstance();
+    if (!ending) throw DebugActionError("no ending screen in this scene");
+    ending->SetEndingStory(kind);
+}
 
 bool DebugActions::Enabled() {
     return engine::Debug::isDebugBuild();

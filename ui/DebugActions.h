@@ -29,10 +29,11 @@ class DebugActions {
     static constexpr int kGoodEnding = 0;
     static constexpr int kNormalEnding = 1;
 
-    // Plays the ending of a kind (kGoodEnding, kNormalEnding) at once. The
-    // endings plug it; until then the action is an error, not a pretence.
-    static inline Slot<void(int kind)> playEnding{
-        [](int) -> void { throw DebugActionError("no ending in this build"); }};
+    // Plays the ending of a kind (kGoodEnding, kNormalEnding) at once on the
+    // ending screen; a scene without it makes the action an error.
+    static void PlayOnEndingScreen(int kind);
+    // Tests plug it to see which ending the action asks for.
+    static inline Slot<void(int kind)> playEnding{[](int kind) { PlayOnEndingScreen(kind); }};
 
     // The tools exist in this start.
     static bool Enabled();

@@ -20,6 +20,7 @@
 #include "items/KujiManager.h"
 #include "ui/DebugActions.h"
 #include "ui/DebugMenu.h"
+#include "ui/EndingStoryManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
@@ -251,7 +252,7 @@ void DumpCharacters(Json& dump) {
 // whether an ending can be jumped to.
 void DumpDebug(Json& dump) {
     Json debug = {{"enabled", DebugActions::Enabled()},
-                  {"endingPlugged", DebugActions::playEnding.plugged()}};
+                  {"endingScreen", EndingStoryManager::FindInstance() != nullptr}};
     if (const auto* clock = engine::GameObject::FindObjectOfType<TimeManager>(true)) {
         debug["gameSpeed"] = static_cast<int>(clock->gameSpeed);
         debug["backgroundTime"] = static_cast<int>(clock->backgroundTime);

@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "items/CollectionManager.h"
 #include "outing/PlaceManager.h"
+#include "ui/EndingStoryManager.h"
 #include "ui/ViewObserver_Story.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/StoryManager.h"
@@ -42,7 +43,11 @@ engine::GameObject* ObjectOf(engine::GameObject* root, const char* name) {
 
 }  // namespace
 
-void ViewObserver_CharacterPopup::LogNoEnding(int kind) {
+void ViewObserver_CharacterPopup::ReplayOnEndingScreen(int kind) {
+    if (EndingStoryManager* ending = EndingStoryManager::FindInstance()) {
+        ending->PlayReplay(kind);
+        return;
+    }
     engine::Debug::Log("ViewObserver_CharacterPopup: no ending screen in this scene; ending " +
                        std::to_string(kind) + " does not play");
 }

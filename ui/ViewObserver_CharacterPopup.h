@@ -33,10 +33,11 @@ class ViewObserver_CharacterPopup : public engine::Cloneable<ViewObserver_Charac
     static constexpr int kGoodEndKeyB = 30;
     static constexpr const char* kLocked = "???";
 
-    static void LogNoEnding(int kind);
-    // The endings are another screen's; it plugs this (0: the good ending,
-    // 1: the normal one). Unplugged, nothing plays and a line goes to the log.
-    static inline Slot<void(int kind)> replayEnding{[](int kind) { LogNoEnding(kind); }};
+    // Plays an ending again on the ending screen (0: the good ending, 1: the
+    // normal one); a scene without that screen logs that nothing plays.
+    static void ReplayOnEndingScreen(int kind);
+    // Tests plug it to see which ending a button asks for.
+    static inline Slot<void(int kind)> replayEnding{[](int kind) { ReplayOnEndingScreen(kind); }};
 
     struct StoryEntry {
         engine::Ref<engine::GameObject> root;

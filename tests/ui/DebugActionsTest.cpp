@@ -109,7 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"debug seen 1 999999", "has no conversation 999999"},
         BadCall{"debug home", "he is at home"},
         BadCall{"debug ending bad", "ending takes good or normal"},
-        BadCall{"debug ending good", "no ending in this build"},
         BadCall{"debug speed 7", "the game speed must be one of 1, 5, 10, 30, 60, 90, not 7"},
         BadCall{"debug background 2", "one of 1, 60, 3600, 86400"},
         BadCall{"debug overlay maybe", "overlay takes on or off"}));
