@@ -395,6 +395,8 @@ void OdekakeResultManager::SetOdekakeCount() {
     }
     if (InTutorial()) tutorialAdvance();
     isResultEnd = true;
+    // Kept for good: a later save must not take them back.
+    ResetTotals();
     HidePlaceCard();
 
     OdekakeManager& outing = OdekakeManager::instance();
@@ -444,7 +446,15 @@ void OdekakeResultManager::EndNight() {
 
 // ---- the night's half -----------------------------------------------------------------
 
+void OdekakeResultManager::ResetTotals() {
+    if (GameManager* game = GameManager::FindInstance()) {
+        game->resultCoin = 0;
+        game->resultLotteryTicket = 0;
+    }
+}
+
 void OdekakeResultManager::BeginNight() {
+    ResetTotals();
     isResultEnd = false;
     isNight = true;
 }
@@ -467,7 +477,9 @@ void OdekakeResultManager::FinishNight() {
 }
 
 void OdekakeResultManager::StartDayResults() {
-    // Departures and the night wait from now, while the notice shows.
+    // Departures and the night wait from now, while the notice shows. A save
+    // takes back only what this sequence has given.
+    ResetTotals();
     isResultEnd = false;
     const auto first = [this] {
         InitResult(false);

@@ -121,6 +121,8 @@ class OdekakeResultManager
     void HideMemory();
     void HidePlaceCard();
     void EndNight();
+    // What the rewards gave counts for the sequence now showing only.
+    static void ResetTotals();
     bool InTutorial() const;
     int DayMax() const;
 

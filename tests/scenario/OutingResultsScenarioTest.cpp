@@ -184,6 +184,10 @@ TEST_F(OutingResults, TheLastRewardTapGivesItemsOpensPlacesAndMarksTalksSeen) {
     EXPECT_FALSE(stories.IsGet(kDonTalk));
     EXPECT_TRUE(CollectionManager::instance().HasCollection(8));
     EXPECT_TRUE(CollectionManager::instance().HasCollection(2));
+    // Crowns of the three places: 10, 10 + 30, 10; a ticket each.
+    GameManager& gm = GameManager::instance();
+    EXPECT_EQ(gm.resultCoin, 60);
+    EXPECT_EQ(gm.resultLotteryTicket, 3);
 
     Advance();
     EXPECT_TRUE(results().isResultEnd);
@@ -197,9 +201,15 @@ TEST_F(OutingResults, TheLastRewardTapGivesItemsOpensPlacesAndMarksTalksSeen) {
         banner |= info.type == SlideBanner::PLACE && info.id == kCove;
     }
     EXPECT_TRUE(banner || game.Value("/banners/showing") == true);
-    // Three places' crowns and tickets are in the totals.
-    EXPECT_GT(GameManager::instance().resultCoin, 0);
-    EXPECT_EQ(GameManager::instance().resultLotteryTicket, 3);
+
+    // Given for good: a night cut short by a quit takes none of it back.
+    EXPECT_EQ(gm.resultCoin, 0);
+    const int coins = gm.nowCoin;
+    const int tickets = gm.nowLotteryTicket;
+    NightSequence::resultsBegin();
+    ASSERT_TRUE(game.Relaunch());
+    EXPECT_EQ(GameManager::instance().nowCoin, coins);
+    EXPECT_EQ(GameManager::instance().nowLotteryTicket, tickets);
 }
 
 TEST_F(OutingResults, CharacterItemsNobodyUsedComeBackOneNoticeEach) {
@@ -365,6 +375,24 @@ TEST_F(OutingResults, ANightWithNothingToShowEndsAtOnce) {
     EXPECT_TRUE(results().isResultEnd);
     EXPECT_EQ(Window(), "none");
     NightSequence::closeBlackOut.Plug(oldDawn);
+}
+
+TEST_F(OutingResults, ANightCutShortStartsAgainAfterTheNextLaunch) {
+    int nights = 0;
+    auto oldNight = Hooks::nightStarts.Plug([&] { ++nights; });
+    outing().InitParam();
+    outing().storyEventParam.emplace_back(StoryManager::instance().Event(kDonTalk));
+    outing().storyCollectionId.push_back(-1);
+    NightSequence::resultsBegin();
+    NightSequence::presentResults();
+    ASSERT_EQ(Window(), "story");
+    ASSERT_TRUE(game.Relaunch());
+    EXPECT_EQ(nights, 1);
+    EXPECT_FALSE(results().isResultEnd);
+    EXPECT_TRUE(results().isNight);
+    // A day sequence is not replayed in its place.
+    EXPECT_EQ(Window(), "none");
+    Hooks::nightStarts.Plug(oldNight);
 }
 
 }  // namespace
