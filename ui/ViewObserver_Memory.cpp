@@ -36,6 +36,18 @@ void ViewObserver_Memory::Awake() {
     }
 }
 
+bool ViewObserver_Memory::Open(int event) {
+    auto* window = engine::GameObject::FindObjectOfType<ViewObserver_Memory>(true);
+    if (!window) return false;
+    window->gameObject()->SetActive(true);
+    window->SetObj_Omoide(event, false);
+    window->SetCloseButton([window] {
+        SoundManager::instance().PlaySE(SoundData::SE::BUTTON_CANSEL);
+        window->gameObject()->SetActive(false);
+    });
+    return true;
+}
+
 void ViewObserver_Memory::OnEnable() {
     Bind();
 }

@@ -23,6 +23,10 @@ class ViewObserver_Memory : public engine::Cloneable<ViewObserver_Memory> {
     // The share service lives above; without it nothing is shared.
     static inline Slot<void()> startCapture{[] {}};
 
+    // The memory of a day event shown from a menu (the map, the album): its
+    // close button and the back key hide it again. False without a window.
+    static bool Open(int event);
+
     void SetObj_Omoide(int event, bool isNight);
     void SetCloseButton(Action action);
     // The event shown last, -1 before any.
