@@ -551,6 +551,12 @@ void OdekakeResultManager::LoadData() {
 void OdekakeResultManager::LoadInit() {
     if (!SaveManager::instance().HasKey(kIsNightKey) || isResultEnd) return;
     if (isNight) {
+        if (!Hooks::nightStarts.plugged()) {
+            // Nobody can play the night again: it must not hold the game.
+            engine::Debug::LogError("リザルト: no night screen to start the night again");
+            isResultEnd = true;
+            return;
+        }
         Hooks::nightStarts();
         return;
     }

@@ -393,6 +393,12 @@ TEST_F(OutingResults, ANightCutShortStartsAgainAfterTheNextLaunch) {
     // A day sequence is not replayed in its place.
     EXPECT_EQ(Window(), "none");
     Hooks::nightStarts.Plug(oldNight);
+
+    // Without a night screen to play it again, the night holds nothing.
+    if (!oldNight) {
+        ASSERT_TRUE(game.Relaunch());
+        EXPECT_TRUE(results().isResultEnd);
+    }
 }
 
 }  // namespace
