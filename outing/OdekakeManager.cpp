@@ -515,6 +515,59 @@ void OdekakeManager::RecordEvent(int id) {
     isView[static_cast<size_t>(id)] = true;
 }
 
+// ---- what the results give back --------------------------------------------------
+
+void OdekakeManager::RefundItem() {
+    refundItemList.clear();
+    ItemManager& items = ItemManager::instance();
+    const auto anyone = [&](auto&& matches) {
+        for (const auto& entry : storyEventParam) {
+            if (entry && matches(entry->CHARA)) return true;
+        }
+        return false;
+    };
+    for (const BagItem& slot : odekakeBagItemList) {
+        if (slot.id == -1 || !items.IsRow(slot.id)) continue;
+        const std::string& c = items.Row(slot.id).CATEGORY;
+        bool met = false;
+        if (c == "おねえちゃん" || c == "さやか") {
+            met = anyone([&](const std::string& who) { return who == c; });
+        } else if (c == "友達") {
+            met = anyone([](const std::string& who) {
+                return who == "カッちゃん" || who == "ドン" || who == "さやか";
+            });
+        } else if (c == "あまり会ったこと無い人") {
+            met = anyone([](const std::string& who) { return who != "そーすけ"; });
+        } else {
+            continue;
+        }
+        if (met) continue;
+        if (!Contains(refundItemList, slot.id)) refundItemList.push_back(slot.id);
+        items.AddItem(slot.id, 1);
+    }
+}
+
+int OdekakeManager::getRefundItem() {
+    if (refundItemList.empty()) return -1;
+    const int id = refundItemList.front();
+    refundItemList.erase(refundItemList.begin());
+    return id;
+}
+
+void OdekakeManager::OnIsNightOmoideEvent() {
+    EnsureRecords();
+    for (int id : odekakeEventList) {
+        if (id >= 0 && id < static_cast<int>(isNightOmoideEvent.size())) {
+            isNightOmoideEvent[static_cast<size_t>(id)] = true;
+        }
+    }
+}
+
+std::string OdekakeManager::GetSprite(const std::string& place, int imageID) const {
+    const int map = PlaceManager::instance().GetPlaceID(place, true);
+    return TwoDigits("memory_", map + 1) + TwoDigits("_", imageID);
+}
+
 // ---- queries ------------------------------------------------------------------------
 
 int OdekakeManager::GetEventMax(const std::string& place) const {

@@ -100,6 +100,19 @@ class OdekakeManager : public engine::Cloneable<OdekakeManager, UniqueObject<Ode
     // Conversation rows of the plan (-1 for none).
     std::vector<int> StoryRows() const;
 
+    // ---- what the results give back ----
+    // Character items of the bag taken along whose character did not show
+    // up come back to the owned list, each id listed once.
+    void RefundItem();
+    bool hasRefundItem() const { return !refundItemList.empty(); }
+    // The first refunded id, taken off the list; -1 when none is left.
+    int getRefundItem();
+    // Every night memory flag whose index is an event of the current plan.
+    void OnIsNightOmoideEvent();
+    // The memory picture of an outing event's place and picture number.
+    std::string GetSprite(const std::string& place, int imageID) const;
+    std::vector<int> refundItemList;
+
     // ---- queries ----
     int GetEventMax(const std::string& place) const;
     int GetCompleteCount(const std::string& place) const;

@@ -26,6 +26,8 @@
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/NightRegistration.h"
+#include "ui/NightSequence.h"
+#include "ui/OdekakeResultManager.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_Bag.h"
@@ -35,17 +37,26 @@
 #include "ui/ViewObserver_CharacterPopup.h"
 #include "ui/ViewObserver_Collection.h"
 #include "ui/ViewObserver_ItemPopup.h"
+#include "ui/ViewObserver_Information.h"
 #include "ui/ViewObserver_ItemShop.h"
 #include "ui/ViewObserver_Kuji.h"
 #include "ui/ViewObserver_KujiObtain.h"
 #include "ui/ViewObserver_KujiPopup.h"
 #include "ui/ViewObserver_Map.h"
 #include "ui/ViewObserver_MapPopup.h"
+#include "ui/ViewObserver_Memory.h"
+#include "ui/ViewObserver_NewLand.h"
+#include "ui/ViewObserver_PutBackItem.h"
+#include "ui/ViewObserver_Reward.h"
 #include "ui/ViewObserver_SaveWarning.h"
+#include "ui/ViewObserver_SlideCollection.h"
+#include "ui/ViewObserver_SlideLand.h"
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Story.h"
 #include "ui/ViewObserver_Top.h"
 #include "ui/ViewObserver_backTitle.h"
+#include "ui/ViewObserver_informationMemory.h"
+#include "outing/OdekakeManager.h"
 
 namespace {
 
@@ -293,6 +304,10 @@ void DumpAlbum(Json& dump) {
         {"isCompleteCollection", save && save->HasKey(ViewObserver_Collection::kCompleteKey)}};
 }
 
+ViewObserver_Information* Notice() {
+    return engine::GameObject::FindObjectOfType<ViewObserver_Information>(true);
+}
+
 ViewObserver_Kuji* LotteryScreen() {
     return engine::GameObject::FindObjectOfType<ViewObserver_Kuji>(true);
 }
@@ -326,6 +341,7 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_CharacterPopup>("ViewObserver_CharacterPopup");
     ComponentRegistry::Register<DebugMenu>("DebugMenu");
     ComponentRegistry::Register<ViewObserver_Collection>("ViewObserver_Collection");
+    RegisterResults();
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
@@ -354,6 +370,63 @@ void UiComponents::RegisterParticipants() {
     });
     Hooks::showBanner.Plug(
         [](SlideBanner type, int id) { SlideWindowManager::instance().Add(type, id); });
+}
+
+void UiComponents::RegisterResults() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<OdekakeResultManager>("OdekakeResultManager");
+    ComponentRegistry::Register<ViewObserver_Memory>("ViewObserver_Memory");
+    ComponentRegistry::Register<ViewObserver_SlideCollection>("ViewObserver_SlideCollection");
+    ComponentRegistry::Register<ViewObserver_informationMemory>("ViewObserver_informationMemory");
+    ComponentRegistry::Register<ViewObserver_Reward>("ViewObserver_Reward");
+    ComponentRegistry::Register<ViewObserver_PutBackItem>("ViewObserver_PutBackItem");
+    ComponentRegistry::Register<ViewObserver_Information>("ViewObserver_Information");
+    ComponentRegistry::Register<ViewObserver_SlideLand>("ViewObserver_SlideLand");
+    ComponentRegistry::Register<ViewObserver_NewLand>("ViewObserver_NewLand");
+
+    using P = Participants;
+    using R = OdekakeResultManager;
+    P::Join(P::Step::OdekakeResultManager,
+            {.load = P::CallIfPresent(&R::LoadData), .save = P::CallIfPresent(&R::Save)});
+    P::Join(P::Step::OdekakeResultInit, {.load = P::CallIfPresent(&R::LoadInit)});
+
+    Hooks::resultEnd.Plug([] {
+        const R* results = R::FindInstance();
+        return !results || results->isResultEnd;
+    });
+    OdekakeManager::startResults.Plug([] {
+        if (R* results = R::FindInstance()) results->StartDayResults();
+    });
+    OdekakeManager::showNotice.Plug([](const std::string& key) {
+        ViewObserver_Information* notice = Notice();
+        if (!notice) return;
+        if (key == OdekakeManager::kWentOutKey) {
+            notice->SetInfomation_WentOut(true);
+        } else if (key == OdekakeManager::kStillOutKey) {
+            notice->SetInfomation_WentOut(false);
+        } else if (key == OdekakeManager::kCameBackKey && !R::FindInstance()) {
+            // With results the came-back notice comes with them.
+            notice->SetInfomation_ComeBack(nullptr, nullptr);
+        }
+    });
+    OdekakeManager::noticeShown.Plug([] {
+        const ViewObserver_Information* notice = Notice();
+        return notice && notice->IsShown();
+    });
+    NightSequence::resultsBegin.Plug([] {
+        if (R* results = R::FindInstance()) results->BeginNight();
+    });
+    NightSequence::presentResults.Plug([] {
+        if (R* results = R::FindInstance()) {
+            results->PresentNight();
+        } else {
+            NightSequence::closeBlackOut();
+        }
+    });
+    NightSequence::resultsFinish.Plug([] {
+        if (R* results = R::FindInstance()) results->FinishNight();
+    });
+    engine::StateDump::Register("result", &R::Dump);
 }
 
 void UiComponents::RegisterDump() {

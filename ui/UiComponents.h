@@ -13,4 +13,6 @@ class UiComponents {
   private:
     static void RegisterParticipants();
     static void RegisterDump();
+    // The outing results, their windows and their ways in from below.
+    static void RegisterResults();
 };

@@ -13,6 +13,7 @@
 #include "engine/Cloneable.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "ui/ViewObserver_SlideLand.h"
 
 namespace engine {
 class Button;
@@ -33,11 +34,11 @@ class ViewObserver_Character : public engine::Cloneable<ViewObserver_Character> 
     static constexpr float kTouchScale = 1.5f;
     static constexpr const char* kLockedName = "???";
 
-    // The new-character cards are another screen's; it plugs these.
-    // Unplugged, startNewCharacter answers false and the notices are taken
-    // as shown, with a line in the log.
-    static inline Slot<bool(int charaId)> startNewCharacter{[](int) { return false; }};
-    static inline Slot<void()> hideNewCharacter{[] {}};
+    // The new-character cards of the slide panel. Without a panel in the
+    // scene startNewCharacter answers false and the notices are taken as
+    // shown, with a line in the log.
+    static inline Slot<bool(int charaId)> startNewCharacter{&ViewObserver_SlideLand::ShowCharacter};
+    static inline Slot<void()> hideNewCharacter{&ViewObserver_SlideLand::Hide};
 
     struct CharaAnimInfo {
         engine::Ref<engine::GameObject> root;

@@ -163,6 +163,13 @@ void ViewObserver_Map::OnEnable() {
     if (!addNewPlaseList.empty()) PlayNewPlaces();
 }
 
+bool ViewObserver_Map::ShowNewPlaceCards(ViewObserver_Map&, int placeId) {
+    ViewObserver_SlideLand* panel = ViewObserver_SlideLand::Find();
+    if (!panel) return false;
+    panel->StartNewPlace(placeId);
+    return true;
+}
+
 void ViewObserver_Map::PlayNewPlaces() {
     PlaceManager& places = PlaceManager::instance();
     const int first = places.getNewPlaceID();

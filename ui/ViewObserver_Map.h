@@ -17,6 +17,7 @@
 #include "engine/Cloneable.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "ui/ViewObserver_SlideLand.h"
 
 namespace engine {
 class Button;
@@ -38,12 +39,13 @@ class ViewObserver_Map : public engine::Cloneable<ViewObserver_Map> {
     static constexpr float kFadeInSeconds = 0.5f;
     static constexpr int kBgRanks = 4;
 
-    // The new-place cards are another screen's; it plugs these. Unplugged,
-    // startNewPlace answers false and the map lets the new places blink in
-    // at once, without their cards.
-    static inline Slot<bool(ViewObserver_Map& map, int placeId)> startNewPlace{
-        [](ViewObserver_Map&, int) { return false; }};
-    static inline Slot<void()> hideNewPlacePanel{[] {}};
+    // The new-place cards of the slide panel: the first card is shown and the
+    // panel takes the rest, then hands back to StartUnlockeMove. Without a
+    // panel in the scene startNewPlace answers false and the new places blink
+    // in at once. Tests plug them to watch the hand-over.
+    static bool ShowNewPlaceCards(ViewObserver_Map& map, int placeId);
+    static inline Slot<bool(ViewObserver_Map& map, int placeId)> startNewPlace{&ShowNewPlaceCards};
+    static inline Slot<void()> hideNewPlacePanel{&ViewObserver_SlideLand::Hide};
 
     struct MapSlot {
         engine::Ref<engine::GameObject> root;

@@ -18,6 +18,7 @@
 #include "outing/OdekakeManager.h"
 #include "outing/PlaceManager.h"
 #include "ui/ViewObserver_Map.h"
+#include "ui/ViewObserver_Memory.h"
 #include "visitors/CharacterManager.h"
 
 namespace {
@@ -56,7 +57,8 @@ std::string MemorySprite(const OdekakeManager::EventParam& event) {
 
 }  // namespace
 
-void ViewObserver_MapPopup::LogNoMemoryWindow(int eventId) {
+void ViewObserver_MapPopup::OpenMemoryWindow(int eventId) {
+    if (ViewObserver_Memory::Open(eventId)) return;
     engine::Debug::Log("ViewObserver_MapPopup: no memory window in this scene; memory " +
                        std::to_string(eventId) + " does not open");
 }

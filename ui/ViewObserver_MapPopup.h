@@ -39,11 +39,10 @@ class ViewObserver_MapPopup : public engine::Cloneable<ViewObserver_MapPopup>,
     static constexpr const char* kUnknownName = "???";
     static constexpr const char* kAppearKey = "mapPopup_TEXT_AppearCharacter_text_AppearCharacter";
 
-    static void LogNoMemoryWindow(int eventId);
-    // The memory window is another screen's; it plugs this. Unplugged,
-    // nothing opens and a line goes to the log.
-    static inline Slot<void(int eventId)> openMemory{
-        [](int eventId) { LogNoMemoryWindow(eventId); }};
+    // Opens the memory window on a seen memory; a scene without the window
+    // logs that nothing opens. Tests plug it to see what a tap asks for.
+    static void OpenMemoryWindow(int eventId);
+    static inline Slot<void(int eventId)> openMemory{[](int eventId) { OpenMemoryWindow(eventId); }};
 
     struct Omoide {
         int id = -1;

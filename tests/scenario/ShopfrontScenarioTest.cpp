@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "outing/OdekakeManager.h"
 #include "support/GameHarness.h"
 #include "ui/SlideWindowManager.h"
 #include "visitors/Chara.h"
@@ -88,6 +89,8 @@ TEST_F(ShopfrontScenario, ANewGameFillsTheShopFrontOneVisitorASpanUpToTheMaximum
 TEST_F(ShopfrontScenario, ATapGivesTenCoinsPerDropCoinOrFiveTickets) {
     const int coinValue = ConstantParam::instance().GetIntValue("coinValue");
     const auto& rows = CharacterManager::instance().table().list;
+    // The grandchild stays home: the results of an outing would hold the taps.
+    OdekakeManager::instance().SetEnabled(false);
     int coinTaps = 0;
     for (int round = 0; round < 25; ++round) {
         SCOPED_TRACE(round);
