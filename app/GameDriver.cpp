@@ -21,6 +21,7 @@
 #include "engine/Tween.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/ViewObserver_Story.h"
 #include "visitors/VisitorComponents.h"
@@ -50,6 +51,7 @@ void GameDriver::RegisterComponents() {
     ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
+    ServicesComponents::Register();
     UiComponents::Register();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
+#include "ui/ServiceScreens.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_Bag.h"
@@ -190,6 +191,7 @@ void UiComponents::Register() {
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
+    ServiceScreens::Register();
     RegisterParticipants();
     RegisterDump();
 }
