@@ -66,8 +66,7 @@ std::optional<std::filesystem::path> ScreenShot::PicturesDir() {
         }
     }
     // user-dirs points a folder it does not want at the home folder.
-    if (dir && Home() && std::filesystem::path(*dir).lexically_normal() ==
-                             Home()->lexically_normal()) {
+    if (dir && Home() && (*dir / "").lexically_normal() == (*Home() / "").lexically_normal()) {
         return std::nullopt;
     }
     return dir;

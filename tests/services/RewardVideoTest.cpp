@@ -57,6 +57,8 @@ class RewardVideo : public testing::Test {
 };
 
 TEST_F(RewardVideo, TheIconComesOutThirtySecondsAfterTheStartAndThreeMinutesAfterEachAnswer) {
+    // The grandchild's departures bring the icon sooner: not in this test.
+    auto departures = OdekakeManager::changeAdTime.Plug([] {});
     ASSERT_TRUE(game.Wait(29.5));
     EXPECT_FALSE(Offer().isAnimate);
     ASSERT_TRUE(game.Wait(1));
@@ -73,7 +75,9 @@ TEST_F(RewardVideo, TheIconComesOutThirtySecondsAfterTheStartAndThreeMinutesAfte
         ASSERT_TRUE(game.Tap(kIcon));
         EXPECT_EQ(Offer().adIcon->transform()->localPosition().x, windowAd_ViewObserver::kHiddenX);
         ASSERT_TRUE(answer.button ? game.Tap(answer.button) : game.Back());
-        if (Card().playing()) ASSERT_TRUE(game.Tap(kCardClose));
+        if (Card().playing()) {
+            ASSERT_TRUE(game.Tap(kCardClose));
+        }
         ASSERT_TRUE(game.Wait(179));
         EXPECT_FALSE(Offer().isAnimate);
         ASSERT_TRUE(game.Wait(2));
@@ -81,6 +85,19 @@ TEST_F(RewardVideo, TheIconComesOutThirtySecondsAfterTheStartAndThreeMinutesAfte
         WaitForIcon();
     }
     EXPECT_EQ(OpenMenus(), 0);
+    OdekakeManager::changeAdTime.Plug(departures);
+}
+
+TEST_F(RewardVideo, ADepartureBringsTheIconThirtySecondsLater) {
+    ASSERT_TRUE(game.Wait(32));
+    ASSERT_TRUE(game.Tap(kIcon));
+    ASSERT_TRUE(game.Tap(kClose));
+    EXPECT_NEAR(Offer().time, windowAd_ViewObserver::maxWait, 0.1);
+    OdekakeManager::instance().ChangeOdekakeAdTime();
+    ASSERT_TRUE(game.Wait(29));
+    EXPECT_FALSE(Offer().isAnimate);
+    ASSERT_TRUE(game.Wait(2));
+    EXPECT_TRUE(Offer().isAnimate);
 }
 
 TEST_F(RewardVideo, TheBackKeyClosesTheOfferAndCountsItClosedOnce) {
@@ -99,6 +116,7 @@ TEST_F(RewardVideo, TheBackKeyClosesTheOfferAndCountsItClosedOnce) {
 }
 
 TEST_F(RewardVideo, OnlyAVideoWatchedToTheEndGivesAPresent) {
+    ASSERT_TRUE(game.Wait(Videos().loadDelay + 0.1));
     for (const bool toTheEnd : {false, true}) {
         SCOPED_TRACE(toTheEnd ? "watched to the end" : "closed early");
         Offer().time = 0.01f;
