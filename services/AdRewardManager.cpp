@@ -13,9 +13,12 @@
 
 const char* AdRewardManager::PresentName(PRESENT p) {
     switch (p) {
-        case PRESENT::QUICK: return "QUICK";
-        case PRESENT::COIN: return "COIN";
-        case PRESENT::KUJI: return "KUJI";
+        case PRESENT::QUICK:
+            return "QUICK";
+        case PRESENT::COIN:
+            return "COIN";
+        case PRESENT::KUJI:
+            return "KUJI";
     }
     return "COIN";
 }

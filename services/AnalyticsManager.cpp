@@ -8,8 +8,8 @@
 
 std::string AnalyticsManager::EventName(const std::string& type, int value1, int value2) {
     static constexpr std::array<const char*, 8> kSameName = {
-        "tutorial_end",        "clock_use_night", "clock_use_yesterday", "collection_complete",
-        "kuji_count",          "true_ending_end", "fake_ending_end",     nullptr};
+        "tutorial_end", "clock_use_night", "clock_use_yesterday", "collection_complete",
+        "kuji_count",   "true_ending_end", "fake_ending_end",     nullptr};
     for (const char* name : kSameName) {
         if (name && type == name) return type;
     }

@@ -7,10 +7,10 @@
 #include "core/UniqueObject.h"
 #include "engine/Cloneable.h"
 
-class AnalyticsManager : public engine::Cloneable<AnalyticsManager, UniqueObject<AnalyticsManager>> {
+class AnalyticsManager
+    : public engine::Cloneable<AnalyticsManager, UniqueObject<AnalyticsManager>> {
   public:
-    static constexpr const char* kUnknownType =
-        "定義されていないエベントを送ろうとしています。 : ";
+    static constexpr const char* kUnknownType = "定義されていないエベントを送ろうとしています。 : ";
 
     void Send(const std::string& type, int value1 = 0, int value2 = 0);
     // The event name of a type; empty for a type the table does not know.

@@ -22,8 +22,8 @@ void DesktopNotificationCenter::Reset() {
 
 void DesktopNotificationCenter::Schedule(int tag, const std::string& title,
                                          const std::string& message, int seconds) {
-    const std::int64_t due =
-        engine::Clock::NowTicks() + static_cast<std::int64_t>(seconds) * engine::Clock::kTicksPerSecond;
+    const std::int64_t due = engine::Clock::NowTicks() +
+                             static_cast<std::int64_t>(seconds) * engine::Clock::kTicksPerSecond;
     pending_[tag] = Pending{title, message, due};
 }
 
@@ -78,7 +78,8 @@ bool DesktopNotificationCenter::ShowOnDesktop(const Pending& reminder) {
         notifyReady_ = notify_init("misesaki");
         if (!notifyReady_) {
             notifyFailed_ = true;
-            engine::Debug::LogWarning("notifications: the desktop's notifications cannot be reached");
+            engine::Debug::LogWarning(
+                "notifications: the desktop's notifications cannot be reached");
             return false;
         }
     }

@@ -7,10 +7,14 @@ DesktopRewardVideo::DesktopRewardVideo() : self_(std::make_shared<DesktopRewardV
 
 const char* DesktopRewardVideo::StateName(State state) {
     switch (state) {
-        case State::Idle: return "idle";
-        case State::Loading: return "loading";
-        case State::Loaded: return "loaded";
-        case State::Showing: return "showing";
+        case State::Idle:
+            return "idle";
+        case State::Loading:
+            return "loading";
+        case State::Loaded:
+            return "loaded";
+        case State::Showing:
+            return "showing";
     }
     return "idle";
 }

@@ -33,8 +33,9 @@ void LocalNotification::addLocalNotification(const std::string& message, int tag
     const int clamped = static_cast<int>(std::clamp<std::int64_t>(
         seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     requests_.push_back(Request{Request::Kind::Add, tag, message, seconds});
-    ServiceRecord::Write("notifications",
-                         {{"request", "add"}, {"tag", tag}, {"message", message}, {"seconds", clamped}});
+    ServiceRecord::Write(
+        "notifications",
+        {{"request", "add"}, {"tag", tag}, {"message", message}, {"seconds", clamped}});
     NotificationPlugin::Create(pluginClassName)
         ->addLocalNotification(message, kProductName, clamped, tag);
 }

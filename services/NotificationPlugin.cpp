@@ -23,6 +23,7 @@ class DesktopNotificationPlugin : public NotificationPlugin {
 }  // namespace
 
 std::unique_ptr<NotificationPlugin> NotificationPlugin::Create(const std::string& className) {
-    if (className == "DesktopNotificationPlugin") return std::make_unique<DesktopNotificationPlugin>();
+    if (className == "DesktopNotificationPlugin")
+        return std::make_unique<DesktopNotificationPlugin>();
     throw DataError("notifications: no plugin class \"" + className + "\"");
 }

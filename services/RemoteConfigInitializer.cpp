@@ -64,8 +64,10 @@ std::string RemoteConfigInitializer::OutcomeOf(const RemoteConfigProvider& provi
     using Status = RemoteConfigProvider::LastFetchStatus;
     using Reason = RemoteConfigProvider::FetchFailureReason;
     switch (provider.lastFetchStatus()) {
-        case Status::Success: return "SUCCESS";
-        case Status::Pending: return "PENDING";
+        case Status::Success:
+            return "SUCCESS";
+        case Status::Pending:
+            return "PENDING";
         case Status::Failure:
             if (provider.lastFetchFailureReason() == Reason::Throttled) return "THROTTLED";
             if (provider.lastFetchFailureReason() == Reason::Error) return "ERROR";

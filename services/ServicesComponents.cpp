@@ -66,9 +66,8 @@ void DumpRemoteConfig(Json& dump) {
     if (!config) return;
     Json active = Json::object();
     for (const auto& [key, value] : config->Provider().activeValues()) active[key] = value;
-    dump["remoteConfig"] = {{"lastResult", config->lastResult},
-                            {"fetchCount", config->fetchCount},
-                            {"active", active}};
+    dump["remoteConfig"] = {
+        {"lastResult", config->lastResult}, {"fetchCount", config->fetchCount}, {"active", active}};
 }
 
 void DumpNotifications(Json& dump) {
@@ -132,13 +131,14 @@ void DumpReview(Json& dump) {
     const auto* review = Find<reviewManager>();
     if (!review) return;
     const engine::GameObject* window = review->reviewWindow.get();
-    const bool stored = engine::PlayerPrefs::HasStore() &&
-                        engine::PlayerPrefs::HasKey(reviewManager::kKey);
-    dump["review"] = {{"shownCount", review->shownCount},
-                      {"lastAnswer", review->lastAnswer},
-                      {"windowShown", window && window->activeInHierarchy()},
-                      {"canOneMoreReview",
-                       stored ? Json(engine::PlayerPrefs::GetString(reviewManager::kKey)) : Json()}};
+    const bool stored =
+        engine::PlayerPrefs::HasStore() && engine::PlayerPrefs::HasKey(reviewManager::kKey);
+    dump["review"] = {
+        {"shownCount", review->shownCount},
+        {"lastAnswer", review->lastAnswer},
+        {"windowShown", window && window->activeInHierarchy()},
+        {"canOneMoreReview",
+         stored ? Json(engine::PlayerPrefs::GetString(reviewManager::kKey)) : Json()}};
 }
 
 void DumpAnnouncement(Json& dump) {
@@ -148,13 +148,11 @@ void DumpAnnouncement(Json& dump) {
         return;
     }
     const engine::GameObject* view = news->viewObj.get();
-    dump["announcement"] = {{"stage", news->stage},
-                            {"hasNewApp", news->hasNewApp},
-                            {"name", news->appInfo.name},
-                            {"storeLink", news->appInfo.GooglePlay},
-                            {"error", news->lastError},
-                            {"viewShown", view && view->activeInHierarchy()},
-                            {"textUrl", news->textUrl}};
+    dump["announcement"] = {
+        {"stage", news->stage},       {"hasNewApp", news->hasNewApp},
+        {"name", news->appInfo.name}, {"storeLink", news->appInfo.GooglePlay},
+        {"error", news->lastError},   {"viewShown", view && view->activeInHierarchy()},
+        {"textUrl", news->textUrl}};
 }
 
 }  // namespace

@@ -96,18 +96,17 @@ void ShowNewApp::StartFetch() {
     }
     stage = "text";
     std::weak_ptr<bool> alive = alive_;
-    request_ = engine::WebRequests::Get(textUrl, kTextTimeout,
-                                        [this, alive](const engine::WebResponse& response) {
-                                            if (!alive.lock()) return;
-                                            request_ = 0;
-                                            if (!response.ok) {
-                                                Fail("text: " + (response.error.empty()
-                                                                     ? "HTTP " + std::to_string(response.status)
-                                                                     : response.error));
-                                                return;
-                                            }
-                                            TextArrived(response.body);
-                                        });
+    request_ = engine::WebRequests::Get(
+        textUrl, kTextTimeout, [this, alive](const engine::WebResponse& response) {
+            if (!alive.lock()) return;
+            request_ = 0;
+            if (!response.ok) {
+                Fail("text: " + (response.error.empty() ? "HTTP " + std::to_string(response.status)
+                                                        : response.error));
+                return;
+            }
+            TextArrived(response.body);
+        });
 }
 
 void ShowNewApp::TextArrived(const std::string& body) {
@@ -127,18 +126,18 @@ void ShowNewApp::TextArrived(const std::string& body) {
     }
     stage = "picture";
     std::weak_ptr<bool> alive = alive_;
-    request_ = engine::WebRequests::Get(imageUrl, kPictureTimeout,
-                                        [this, alive](const engine::WebResponse& response) {
-                                            if (!alive.lock()) return;
-                                            request_ = 0;
-                                            if (!response.ok) {
-                                                Fail("picture: " + (response.error.empty()
-                                                                        ? "HTTP " + std::to_string(response.status)
-                                                                        : response.error));
-                                                return;
-                                            }
-                                            PictureArrived(response.body);
-                                        });
+    request_ = engine::WebRequests::Get(
+        imageUrl, kPictureTimeout, [this, alive](const engine::WebResponse& response) {
+            if (!alive.lock()) return;
+            request_ = 0;
+            if (!response.ok) {
+                Fail("picture: " + (response.error.empty()
+                                        ? "HTTP " + std::to_string(response.status)
+                                        : response.error));
+                return;
+            }
+            PictureArrived(response.body);
+        });
 }
 
 void ShowNewApp::PictureArrived(const std::string& body) {

@@ -18,19 +18,18 @@ void SnsManager::ReadFields(engine::ComponentReader& reader) {
                                           [this](Vamel::ScreenShot* s) { screenShot = s; });
     reader.ComponentOf<Vamel::PostSNS>("postSNS", engine::Need::Required,
                                        [this](Vamel::PostSNS* p) { postSNS = p; });
-    reader.Objects("shareButtons", engine::Need::Optional,
-                   [this](std::vector<engine::GameObject*> objects) {
-                       shareButtons.clear();
-                       for (engine::GameObject* object : objects) {
-                           auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-                           if (button) {
-                               shareButtons.emplace_back(button);
-                           } else if (object) {
-                               engine::Debug::LogError("SnsManager: " + object->path() +
-                                                       " is not a button");
-                           }
-                       }
-                   });
+    reader.Objects(
+        "shareButtons", engine::Need::Optional, [this](std::vector<engine::GameObject*> objects) {
+            shareButtons.clear();
+            for (engine::GameObject* object : objects) {
+                auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+                if (button) {
+                    shareButtons.emplace_back(button);
+                } else if (object) {
+                    engine::Debug::LogError("SnsManager: " + object->path() + " is not a button");
+                }
+            }
+        });
 }
 
 void SnsManager::OnCloned(const engine::CloneMap& map) {

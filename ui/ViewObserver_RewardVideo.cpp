@@ -81,7 +81,8 @@ void ViewObserver_RewardVideo::ShowProgress() {
 
 void ViewObserver_RewardVideo::OnClickClose() {
     if (!playing_) return;
-    SoundManager::instance().PlaySE(ended_ ? SoundData::SE::BUTTON_OK : SoundData::SE::BUTTON_CANSEL);
+    SoundManager::instance().PlaySE(ended_ ? SoundData::SE::BUTTON_OK
+                                           : SoundData::SE::BUTTON_CANSEL);
     playing_ = false;
     gameObject()->SetActive(false);
     DesktopRewardVideo::Playback done = std::move(playback_);

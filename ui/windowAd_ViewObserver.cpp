@@ -93,7 +93,8 @@ void windowAd_ViewObserver::Update() {
     time = maxWait;
     isAnimate = true;
     if (engine::GameObject* icon = adIcon.get()) {
-        engine::DOLocalMoveX(icon->transform(), kShownX, kSlideSeconds).SetTarget(icon->transform());
+        engine::DOLocalMoveX(icon->transform(), kShownX, kSlideSeconds)
+            .SetTarget(icon->transform());
     }
 }
 

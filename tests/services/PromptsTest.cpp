@@ -71,19 +71,16 @@ TEST_F(Prompts, TheAnalyticsRelayNamesTheTablesEventsAndNothingElse) {
         int value1, value2;
         const char* name;  // "" logs nothing
     };
-    for (const Case& c : {Case{"tutorial_end", 0, 0, "tutorial_end"},
-                          Case{"clock_use_night", 0, 0, "clock_use_night"},
-                          Case{"clock_use_yesterday", 0, 0, "clock_use_yesterday"},
-                          Case{"collection_", 15, 0, "collection_15"},
-                          Case{"collection_complete", 0, 0, "collection_complete"},
-                          Case{"kuji_count", 0, 0, "kuji_count"},
-                          Case{"end", 1, 5, "end_1_805"},
-                          Case{"end", 2, 31, "end_2_831"},
-                          Case{"true_ending_end", 0, 0, "true_ending_end"},
-                          Case{"fake_ending_end", 0, 0, "fake_ending_end"},
-                          Case{"collection", 1, 0, ""},
-                          Case{"ending", 0, 0, ""},
-                          Case{"", 0, 0, ""}}) {
+    for (const Case& c :
+         {Case{"tutorial_end", 0, 0, "tutorial_end"},
+          Case{"clock_use_night", 0, 0, "clock_use_night"},
+          Case{"clock_use_yesterday", 0, 0, "clock_use_yesterday"},
+          Case{"collection_", 15, 0, "collection_15"},
+          Case{"collection_complete", 0, 0, "collection_complete"},
+          Case{"kuji_count", 0, 0, "kuji_count"}, Case{"end", 1, 5, "end_1_805"},
+          Case{"end", 2, 31, "end_2_831"}, Case{"true_ending_end", 0, 0, "true_ending_end"},
+          Case{"fake_ending_end", 0, 0, "fake_ending_end"}, Case{"collection", 1, 0, ""},
+          Case{"ending", 0, 0, ""}, Case{"", 0, 0, ""}}) {
         SCOPED_TRACE(c.type);
         recorder->names.clear();
         const size_t errors = game.loggedErrors().size();

@@ -147,7 +147,8 @@ TEST_F(RewardVideo, PresentsAreCoinsOrTicketsAndTheQuickReturnOnlyWhenPromisedWh
         bool out;
         bool promised;
     };
-    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+    for (const Case c :
+         {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
         SCOPED_TRACE(testing::Message() << "out " << c.out << " promised " << c.promised);
         outing.isOutMago = c.out;
         std::set<AdRewardManager::PRESENT> seen;
@@ -157,7 +158,9 @@ TEST_F(RewardVideo, PresentsAreCoinsOrTicketsAndTheQuickReturnOnlyWhenPromisedWh
             EXPECT_FALSE(rewards.isQuickReturn);
             seen.insert(rewards.present);
             switch (rewards.present) {
-                case AdRewardManager::PRESENT::QUICK: EXPECT_TRUE(c.out && c.promised); break;
+                case AdRewardManager::PRESENT::QUICK:
+                    EXPECT_TRUE(c.out && c.promised);
+                    break;
                 case AdRewardManager::PRESENT::COIN:
                     EXPECT_GE(rewards.presentNum, 25);
                     EXPECT_LE(rewards.presentNum, 49);
@@ -171,7 +174,8 @@ TEST_F(RewardVideo, PresentsAreCoinsOrTicketsAndTheQuickReturnOnlyWhenPromisedWh
         if (c.out && c.promised) {
             EXPECT_EQ(seen, std::set{AdRewardManager::PRESENT::QUICK});
         } else {
-            EXPECT_EQ(seen, (std::set{AdRewardManager::PRESENT::COIN, AdRewardManager::PRESENT::KUJI}));
+            EXPECT_EQ(seen,
+                      (std::set{AdRewardManager::PRESENT::COIN, AdRewardManager::PRESENT::KUJI}));
         }
     }
     outing.isOutMago = false;

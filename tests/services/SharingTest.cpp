@@ -131,11 +131,12 @@ TEST(SharingFolder, PicturesGoToTheDesktopsPicturesFolderOrElseTheDataFolder) {
         const char* line;
         std::filesystem::path folder;
     };
-    for (const Case& c : {Case{"XDG_PICTURES_DIR=\"$HOME/Pictures\"", home.path() / "Pictures" / "misesaki"},
-                          Case{"XDG_PICTURES_DIR=\"/srv/pics\"", "/srv/pics/misesaki"},
-                          // Switched off (the home folder itself) or relative: not used.
-                          Case{"XDG_PICTURES_DIR=\"$HOME/\"", home.path() / "data" / "misesaki"},
-                          Case{"XDG_PICTURES_DIR=\"pics\"", home.path() / "data" / "misesaki"}}) {
+    for (const Case& c :
+         {Case{"XDG_PICTURES_DIR=\"$HOME/Pictures\"", home.path() / "Pictures" / "misesaki"},
+          Case{"XDG_PICTURES_DIR=\"/srv/pics\"", "/srv/pics/misesaki"},
+          // Switched off (the home folder itself) or relative: not used.
+          Case{"XDG_PICTURES_DIR=\"$HOME/\"", home.path() / "data" / "misesaki"},
+          Case{"XDG_PICTURES_DIR=\"pics\"", home.path() / "data" / "misesaki"}}) {
         SCOPED_TRACE(c.line);
         std::ofstream(home.path() / "config" / "user-dirs.dirs")
             << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
