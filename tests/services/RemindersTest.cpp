@@ -5,6 +5,9 @@
 // with the game's name as their title.
 
 #include <gtest/gtest.h>
+#include <libnotify/notify.h>
+
+#include <cstdlib>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -80,6 +83,34 @@ TEST_F(Reminders, RemindersDueInTheBackgroundAreShownAndThoseOfAClosedGameAreNot
     ASSERT_TRUE(game.Launch());
     EXPECT_EQ(Center().shown().size(), 2u);
     EXPECT_TRUE(Center().pending().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Where a desktop with a notification server is at hand (a session bus
+// and a server that answers), a due reminder reaches it; elsewhere skipped.
+TEST(RemindersOnTheDesktop, ADueReminderIsShownAsADesktopNotification) {
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus) GTEST_SKIP() << "no session bus";
+    if (!notify_is_initted() && !notify_init("misesaki-test")) GTEST_SKIP() << "no notifications";
+    char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
+    if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+        GTEST_SKIP() << "no notification server answers";
+    }
+    g_free(name), g_free(vendor), g_free(version), g_free(spec);
+    DesktopNotificationCenter& center = DesktopNotificationCenter::Shared();
+    center.Reset();
+    center.SetDesktopDisplay(true);
+    center.Schedule(0, "みせさきの夏",
+                    "そーすけがお出かけから帰ってきたよ！おみやげ話を聞きにいこう。", 0);
+    center.EnterBackground();
+    center.ShowDue();
+    center.SetDesktopDisplay(false);
+    ASSERT_EQ(center.shown().size(), 1u);
+    EXPECT_TRUE(center.shown()[0].onDesktop);
+    center.Reset();
 }
 
 }  // namespace
