@@ -28,8 +28,11 @@ bool& handOver() {
 }
 
 // The folder is handed to the desktop's opener as one argument, without a
-// shell; the path is one the game made itself.
+// shell; the path is one the game made itself. The opener is not waited
+// for (the frame goes on); openers that ended are reaped at the next share.
 bool OpenFolder(const std::filesystem::path& folder) {
+    static std::vector<pid_t> running;
+    std::erase_if(running, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
     const std::string target = folder.string();
     char program[] = "xdg-open";
     std::vector<char> argument(target.begin(), target.end());
@@ -37,10 +40,8 @@ bool OpenFolder(const std::filesystem::path& folder) {
     char* argv[] = {program, argument.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    // xdg-open hands over and ends at once; no zombie is left behind.
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    running.push_back(child);
+    return true;
 }
 
 class SharePlugin {
