@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "outing/OdekakeManager.h"
 #include "services/AdMobMediationController.h"
 #include "services/AdRewardManager.h"
@@ -218,6 +219,28 @@ TEST_F(RewardVideo, WithoutALoadedVideoTheIconStaysAwayAndTriesAgainEveryThirtyS
     videos.Show();
     EXPECT_EQ(videos.counts.shown, 0);
     EXPECT_FALSE(Card().playing());
+}
+
+TEST_F(RewardVideo, WhileHeIsOutAPromisedQuickReturnBringsHimHome) {
+    OdekakeManager& outing = OdekakeManager::instance();
+    outing.Odekake();
+    ASSERT_TRUE(outing.isOut());
+    ASSERT_TRUE(game.Wait(Videos().loadDelay + 0.1));
+    bool promised = false;
+    for (int round = 0; round < 30 && !promised; ++round) {
+        Offer().time = 0.01f;
+        ASSERT_TRUE(game.Wait(2));
+        ASSERT_TRUE(game.Tap(kIcon));
+        EXPECT_EQ(Offer().rewardText->text(), "動画を見ると\nそーすけがすぐ帰ってくるかも？");
+        promised = AdRewardManager::instance().isQuickReturn;
+        ASSERT_TRUE(game.Tap(promised ? kWatch : kClose));
+    }
+    ASSERT_TRUE(promised);
+    ASSERT_TRUE(game.Wait(Videos().videoSeconds + 0.2));
+    ASSERT_TRUE(game.Tap(kCardClose));
+    ASSERT_TRUE(game.Frames(2));
+    EXPECT_EQ(AdRewardManager::instance().present, AdRewardManager::PRESENT::QUICK);
+    EXPECT_FALSE(outing.isOut());
 }
 
 }  // namespace
