@@ -29,7 +29,9 @@ void LocalRemoteConfig::Tick() {
 
 void LocalRemoteConfig::Complete() {
     const std::int64_t now = engine::Clock::NowTicks();
-    while (!fetchTimes_.empty() && now - fetchTimes_.front() >= kHour) fetchTimes_.pop_front();
+    // Fetches over an hour ago no longer count, nor ones "after" a clock set back.
+    std::erase_if(fetchTimes_, [now](std::int64_t t) { return now - t >= kHour || t > now; });
+    if (throttledUntil_ - now > kHour) throttledUntil_ = 0;
     if (now < throttledUntil_ || static_cast<int>(fetchTimes_.size()) >= kFetchesPerHour) {
         if (now >= throttledUntil_) throttledUntil_ = fetchTimes_.front() + kHour;
         status_ = LastFetchStatus::Failure;

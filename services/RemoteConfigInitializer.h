@@ -28,6 +28,8 @@ class RemoteConfigInitializer : public engine::Cloneable<RemoteConfigInitializer
     RemoteConfigProvider& Provider();
     void SetProvider(std::shared_ptr<RemoteConfigProvider> provider);
     static std::string OutcomeOf(const RemoteConfigProvider& provider);
+    // Forgets the run's service (a new program).
+    static void ResetShared() { Shared().reset(); }
 
   protected:
     void Awake() override;

@@ -173,6 +173,7 @@ void ServicesComponents::Register() {
     // A new program: the desktop's centre and share record start empty.
     DesktopNotificationCenter::Shared().Reset();
     Vamel::PostSNS::ClearPosts();
+    RemoteConfigInitializer::ResetShared();
     RegisterDump();
 }
 
