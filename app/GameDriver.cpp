@@ -22,6 +22,7 @@
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "ui/EndingStoryManager.h"
+#include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/ViewObserver_Story.h"
 #include "visitors/VisitorComponents.h"
@@ -51,6 +52,7 @@ void GameDriver::RegisterComponents() {
     ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
+    ServicesComponents::Register();
     UiComponents::Register();
 }
 

@@ -20,6 +20,8 @@
 #include "engine/Random.h"
 #include "engine/RendererOffscreen.h"
 #include "engine/SqliteStore.h"
+#include "services/ScreenShot.h"
+#include "services/ServiceRecord.h"
 
 namespace {
 
@@ -84,6 +86,10 @@ int RunHeadless(const Options& options) {
     // Analytics events land beside the save.
     AnalyticsService::Install(std::make_shared<AnalyticsLog>(
         std::filesystem::absolute(save).parent_path() / AnalyticsLog::kFileName));
+    // So do the services' records and the shared pictures: a headless run
+    // never writes into the player's own folders.
+    ServiceRecord::SetFolder(std::filesystem::absolute(save).parent_path());
+    Vamel::ScreenShot::SetFolder(std::filesystem::absolute(save).parent_path() / "pictures");
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
     // After the driver registered the component types the scene check needs.
     if (options.dev) DataCheck::RunAndLog();

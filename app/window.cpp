@@ -29,6 +29,9 @@
 #include "engine/SqliteStore.h"
 #include "engine/Time.h"
 #include "engine/Window.h"
+#include "services/DesktopNotificationCenter.h"
+#include "services/PostSNS.h"
+#include "services/ServiceRecord.h"
 
 namespace {
 
@@ -86,6 +89,8 @@ void play(engine::Window& window, GameDriver& driver) {
         if (!(window.inBackground() ? window.WaitEvents(kBackgroundWaitMs) : window.PumpEvents()))
             break;
         if (window.inBackground()) {
+            // Reminders come due while the game waits in the background.
+            DesktopNotificationCenter::Shared().ShowDue();
             pacer.Restart();
             continue;
         }
@@ -127,6 +132,10 @@ int RunWindow(const Options& options) {
     // Analytics events land beside the save.
     AnalyticsService::Install(std::make_shared<AnalyticsLog>(
         std::filesystem::absolute(save).parent_path() / AnalyticsLog::kFileName));
+    // The services' records too; reminders and shares reach the desktop.
+    ServiceRecord::SetFolder(std::filesystem::absolute(save).parent_path());
+    DesktopNotificationCenter::Shared().SetDesktopDisplay(true);
+    Vamel::PostSNS::SetDesktopHandOver(true);
     // After the driver registered the component types the scene check needs.
     if (options.dev) DataCheck::RunAndLog();
     if (options.scenes) driver.SetSceneFolder(*options.scenes);

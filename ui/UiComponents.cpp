@@ -28,6 +28,7 @@
 #include "ui/NightRegistration.h"
 #include "ui/NightSequence.h"
 #include "ui/OdekakeResultManager.h"
+#include "ui/ServiceScreens.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_Bag.h"
@@ -345,6 +346,7 @@ void UiComponents::Register() {
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);
+    ServiceScreens::Register();
     RegisterParticipants();
     RegisterDump();
     NightRegistration::Register();

@@ -11,6 +11,7 @@
 #include "core/CoreComponents.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "services/ServicesComponents.h"
 #include "core/CharaAnimationNames.h"
 #include "support/TempDir.h"
 #include "ui/UiComponents.h"
@@ -229,6 +230,7 @@ TEST_F(DataCheckTest, SceneFilesAreCheckedForTypesFieldsAndPaths) {
     ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
+    ServicesComponents::Register();
     UiComponents::Register();
     auto files = CleanData();
     files["scenes/main.json"] = R"({"objects": [

@@ -14,6 +14,7 @@
 #include "engine/Paths.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     ItemComponents::Register();
     VisitorComponents::Register();
     OutingComponents::Register();
+    ServicesComponents::Register();
     UiComponents::Register();
     DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
     for (const std::string& line : DataCheck::CheckScenes(options->data))
