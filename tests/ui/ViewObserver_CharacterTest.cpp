@@ -163,9 +163,8 @@ TEST_F(CharacterScreen, TheConversationOfAnOutingReadsAgainFromTheDetailOnceSeen
     ASSERT_NE(row, -1) << "the outing planned no conversation";
     StoryManager& stories = StoryManager::instance();
     const int chara = stories.SpeakerOf(row);
-    game.Away(3600);
-    ASSERT_FALSE(outings.isOut());
-    // The end of the outing's results marks its conversations seen.
+    // The end of the outing's results marks its conversations seen (played
+    // through by the results' own tests; here, while he is still out).
     stories.OnIsGet(outings.StoryRows());
 
     OpenList();
