@@ -21,6 +21,9 @@
 #include "engine/Tween.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "scenes/SceneComponents.h"
+#include "scenes/TitleManager.h"
+#include "scenes/TutorialManager.h"
 #include "ui/UiComponents.h"
 #include "ui/ViewObserver_Story.h"
 #include "visitors/VisitorComponents.h"
@@ -51,6 +54,7 @@ void GameDriver::RegisterComponents() {
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();
+    SceneComponents::Register();
 }
 
 GameDriver::~GameDriver() {
@@ -66,6 +70,7 @@ void GameDriver::Launch(const std::string& scene) {
         throw DriverError(std::string("launch: ") + e.what());
     }
     engine::PlayerPrefs::SetStore(store_.get());
+    TutorialManager::enabledOnFirstStart = firstStartTour_;
     runtime_ = std::make_unique<engine::Runtime>();
     if (sceneFolder_) engine::SceneManager::SetSceneFolder(*sceneFolder_);
     if (!engine::SceneManager::LoadScene(scene)) {
@@ -74,6 +79,28 @@ void GameDriver::Launch(const std::string& scene) {
     }
     // Start runs before the first update: the app is up once a frame has run.
     Step();
+}
+
+void GameDriver::LaunchFromTitle() {
+    Launch(kTitleScene);
+    // As a player: wait for the logo to go, tap the title, and wait for the
+    // game scene to come up.
+    const int limit = static_cast<int>(kTitleWaitSeconds / kFrameSeconds);
+    auto title = [] { return engine::GameObject::FindObjectOfType<TitleManager>(); };
+    for (int i = 0; i < limit && running() && title() && title()->isFading; ++i) Step();
+    if (!running()) return;
+    if (!title()) throw DriverError("launch: the title scene has no TitleManager");
+    Tap(kTitleTapArea);
+    for (int i = 0; i < limit && running(); ++i) {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        if (active && active->name() == kGameScene && !title()) {
+            // The game scene's first frame: its start-up load has run.
+            Step();
+            return;
+        }
+        Step();
+    }
+    if (running()) throw DriverError("launch: the game scene did not start from the title");
 }
 
 void GameDriver::RequireRunning(const char* step) const {

@@ -16,9 +16,11 @@
 #include "items/ItemManager.h"
 #include "items/KujiManager.h"
 #include "ui/GlobalViewObserver.h"
+#include "ui/HelpManager.h"
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
+#include "ui/OptionViewObserver.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_Bag.h"
@@ -33,7 +35,10 @@
 #include "ui/ViewObserver_SlideWindow.h"
 #include "ui/ViewObserver_Story.h"
 #include "ui/ViewObserver_Top.h"
+#include "ui/ViewObserver_ScreenShot.h"
 #include "ui/ViewObserver_backTitle.h"
+#include "ui/ViewObserver_quitGame.h"
+#include "ui/review_ViewObserver.h"
 
 namespace {
 
@@ -187,6 +192,11 @@ void UiComponents::Register() {
     ComponentRegistry::Register<ViewObserver_BagRemove>("ViewObserver_BagRemove");
     ComponentRegistry::Register<Infomation>("Infomation");
     ComponentRegistry::Register<ViewObserver_ItemPopup>("ViewObserver_ItemPopup");
+    ComponentRegistry::Register<OptionViewObserver>("OptionViewObserver");
+    ComponentRegistry::Register<HelpManager>("HelpManager");
+    ComponentRegistry::Register<ViewObserver_quitGame>("ViewObserver_quitGame");
+    ComponentRegistry::Register<review_ViewObserver>("review_ViewObserver");
+    ComponentRegistry::Register<ViewObserver_ScreenShot>("ViewObserver_ScreenShot");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

@@ -11,6 +11,7 @@
 #include "core/CoreComponents.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "scenes/SceneComponents.h"
 #include "core/CharaAnimationNames.h"
 #include "support/TempDir.h"
 #include "ui/UiComponents.h"
@@ -230,6 +231,7 @@ TEST_F(DataCheckTest, SceneFilesAreCheckedForTypesFieldsAndPaths) {
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();
+    SceneComponents::Register();
     auto files = CleanData();
     files["scenes/main.json"] = R"({"objects": [
         {"name": "TimeManager", "components": [{"type": "TimeManagr"}]},

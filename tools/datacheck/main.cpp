@@ -14,6 +14,7 @@
 #include "engine/Paths.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
+#include "scenes/SceneComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     VisitorComponents::Register();
     OutingComponents::Register();
     UiComponents::Register();
+    SceneComponents::Register();
     DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
     for (const std::string& line : DataCheck::CheckScenes(options->data))
         result.findings.push_back(line);
