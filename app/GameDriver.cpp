@@ -83,14 +83,14 @@ void GameDriver::Launch(const std::string& scene) {
 
 void GameDriver::LaunchFromTitle() {
     Launch(kTitleScene);
-    // As a player: wait for the logo to go, tap the title, and wait for the
-    // game scene to come up.
-    const int limit = static_cast<int>(kTitleWaitSeconds / kFrameSeconds);
+    // As a player taps through: the first tap skips the logo while it is
+    // showing, the next one starts the game, which comes up once loaded.
     auto title = [] { return engine::GameObject::FindObjectOfType<TitleManager>(); };
-    for (int i = 0; i < limit && running() && title() && title()->isFading; ++i) Step();
-    if (!running()) return;
     if (!title()) throw DriverError("launch: the title scene has no TitleManager");
+    if (title()->isFading) Tap(kTitleTapArea);
+    if (!running()) return;
     Tap(kTitleTapArea);
+    const int limit = static_cast<int>(kTitleWaitSeconds / kFrameSeconds);
     for (int i = 0; i < limit && running(); ++i) {
         engine::Scene* active = engine::SceneManager::GetActiveScene();
         if (active && active->name() == kGameScene && !title()) {

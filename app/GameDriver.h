@@ -40,7 +40,7 @@ class GameDriver {
     static constexpr const char* kTitleScene = "top";
     // What a player taps on the title to start.
     static constexpr const char* kTitleTapArea = "Canvas-title/DocumentRoot/BUTTON_start";
-    // The longest the title may take to fade in or to start the game.
+    // The longest the game scene may take to come up after the tap.
     static constexpr double kTitleWaitSeconds = 20;
 
     // Opens the store for a launch; may throw engine::StoreError.
@@ -65,8 +65,9 @@ class GameDriver {
 
     // Starts the app on that scene directly.
     void Launch(const std::string& scene = kGameScene);
-    // Starts the app as a player does: the title, its logo, a tap on it, and
-    // the game scene once it has come up.
+    // Starts the app as a player does: the title, a tap that skips its logo
+    // while it shows, a tap that starts the game, and the game scene once it
+    // has come up.
     void LaunchFromTitle();
     // Whether a first start runs the help and the tour (the window game
     // always does). Off by default, so that tests and tools play a new game

@@ -11,6 +11,7 @@
 #include "engine/StateDump.h"
 #include "engine/Text.h"
 #include "scenes/GameSceneManager.h"
+#include "scenes/TitleDragArea.h"
 #include "scenes/TitleManager.h"
 #include "scenes/TouchToStart.h"
 #include "scenes/TutorialManager.h"
@@ -51,6 +52,7 @@ void DumpTitle(Json& dump) {
         {"logoWait", title->logoWait},
         {"isFading", title->isFading},
         {"isTap", title->isTap},
+        {"isDrag", title->isDrag},
         {"backTitle", title->backTitle},
         {"fromEnding", title->fromEnding},
         {"jingle", title->jinglePlayed},
@@ -109,6 +111,7 @@ void SceneComponents::Register() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<TitleManager>("TitleManager");
     ComponentRegistry::Register<TouchToStart>("TouchToStart");
+    ComponentRegistry::Register<TitleDragArea>("TitleDragArea");
     ComponentRegistry::Register<GameSceneManager>("GameSceneManager");
     ComponentRegistry::Register<TutorialManager>("TutorialManager");
     engine::PersistentCall::RegisterMethod<TitleManager>("TitleManager.Clicked",

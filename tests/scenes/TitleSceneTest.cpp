@@ -64,6 +64,19 @@ TEST_F(TitleScene, AFirstTapSkipsTheLogoAndTheSecondStartsTheGame) {
     EXPECT_TRUE(WaitForGame());
 }
 
+TEST_F(TitleScene, ADragAcrossTheTitleIsNoTap) {
+    ASSERT_TRUE(game.Launch(GameDriver::kTitleScene));
+    game.Wait(4.5);
+    game.Press({0, -200});
+    game.Move({0, 0});
+    game.Move({0, 200});
+    game.Release({0, 200});
+    EXPECT_EQ(game.Value("/title/isTap"), false);
+    EXPECT_EQ(game.Value("/title/isDrag"), false);
+    game.Wait(1);
+    EXPECT_EQ(Scene(), "top");
+}
+
 TEST_F(TitleScene, TheLogoFadesByItselfAndThePromptBlinks) {
     ASSERT_TRUE(game.Launch(GameDriver::kTitleScene));
     game.Wait(2.5);
