@@ -29,7 +29,8 @@ void GameSceneManager::Awake() {
         top && !top->option) {
         top->option = option.get();
     }
-    if (auto* day = engine::GameObject::FindObjectOfType<DayManager>(true); day && !day->tutorialManagerObj) {
+    if (auto* day = engine::GameObject::FindObjectOfType<DayManager>(true);
+        day && !day->tutorialManagerObj) {
         day->tutorialManagerObj = tutorial.get();
     }
     if (auto* stories = engine::GameObject::FindObjectOfType<StoryManager>(true)) {

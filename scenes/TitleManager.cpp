@@ -152,8 +152,8 @@ bool TitleManager::StoredSwitch(const char* key) {
     try {
         save.Read(key, on);
     } catch (const SaveDataError& e) {
-        engine::Debug::LogError(std::string(key) + " is damaged; the switch counts as on: " +
-                                e.what());
+        engine::Debug::LogError(std::string(key) +
+                                " is damaged; the switch counts as on: " + e.what());
         on = true;
     }
     return on;
@@ -214,10 +214,14 @@ TitleManager::Stage TitleManager::stage() const {
 
 const char* TitleManager::StageName(Stage stage) {
     switch (stage) {
-        case Stage::Logo: return "logo";
-        case Stage::Fading: return "fading";
-        case Stage::Prompt: return "prompt";
-        case Stage::Starting: return "starting";
+        case Stage::Logo:
+            return "logo";
+        case Stage::Fading:
+            return "fading";
+        case Stage::Prompt:
+            return "prompt";
+        case Stage::Starting:
+            return "starting";
     }
     return "";
 }

@@ -18,8 +18,8 @@
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "engine/TweenHelpers.h"
 #include "engine/Tween.h"
+#include "engine/TweenHelpers.h"
 #include "outing/OdekakeManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/ViewObserver_Bag.h"
@@ -159,15 +159,16 @@ void TutorialManager::Update() {
             return;
         }
         case 10: {
-            const bool memoryShown = memoryCanvasObj ? memoryCanvasObj->activeInHierarchy()
-                                                     : memoryWindowShown();
+            const bool memoryShown =
+                memoryCanvasObj ? memoryCanvasObj->activeInHierarchy() : memoryWindowShown();
             if (!Pressed() || !memoryShown) return;
             PlayOK();
             Show(9, false);
             Show(10, true);
             engine::Transform* panel = sectionObj[10]->transform();
             if (panel->childCount() > 0) panel->GetChild(0)->gameObject()->SetActive(false);
-            for (engine::Graphic* g : sectionObj[10]->GetComponentsInChildren<engine::Graphic>(true))
+            for (engine::Graphic* g :
+                 sectionObj[10]->GetComponentsInChildren<engine::Graphic>(true))
                 g->SetRaycastTarget(false);
             ++state;
             return;
@@ -268,9 +269,9 @@ void TutorialManager::PulseGuides() {
 
 void TutorialManager::ReadFields(engine::ComponentReader& reader) {
     UniqueObject<TutorialManager>::ReadFields(reader);
-    reader.Objects("sectionObj", engine::Need::Required, [this](std::vector<engine::GameObject*> v) {
-        sectionObj.assign(v.begin(), v.end());
-    });
+    reader.Objects(
+        "sectionObj", engine::Need::Required,
+        [this](std::vector<engine::GameObject*> v) { sectionObj.assign(v.begin(), v.end()); });
     reader.Object("tapButton", engine::Need::Required,
                   [this](engine::GameObject* o) { tapButton = o; });
     const std::vector<engine::Vector2> positions = reader.Points("tapImagePos");
@@ -291,10 +292,9 @@ void TutorialManager::ReadFields(engine::ComponentReader& reader) {
     endText = reader.Strings("endText");
     reader.ComponentOf<engine::Text>("section13Text", engine::Need::Required,
                                      [this](engine::Text* t) { section13Text = t; });
-    reader.Objects("lightLineObj", engine::Need::Optional,
-                   [this](std::vector<engine::GameObject*> v) {
-                       lightLineObj.assign(v.begin(), v.end());
-                   });
+    reader.Objects(
+        "lightLineObj", engine::Need::Optional,
+        [this](std::vector<engine::GameObject*> v) { lightLineObj.assign(v.begin(), v.end()); });
 }
 
 void TutorialManager::OnCloned(const engine::CloneMap& map) {

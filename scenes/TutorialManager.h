@@ -25,8 +25,7 @@ class GlobalViewObserver;
 class ViewObserver_Bag;
 class ViewObserver_BagPopup;
 
-class TutorialManager
-    : public engine::Cloneable<TutorialManager, UniqueObject<TutorialManager>> {
+class TutorialManager : public engine::Cloneable<TutorialManager, UniqueObject<TutorialManager>> {
   public:
     static constexpr int kPanels = 13;
     static constexpr int kPlacements = 3;

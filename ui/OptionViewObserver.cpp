@@ -162,7 +162,8 @@ void OptionViewObserver::OpenLink(const char* link, const std::string& prefix) {
 }
 
 void OptionViewObserver::ReadFields(engine::ComponentReader& reader) {
-    reader.Prefab("help", engine::Need::Required, [this](const engine::GameObject* o) { help = o; });
+    reader.Prefab("help", engine::Need::Required,
+                  [this](const engine::GameObject* o) { help = o; });
     reader.Object("document", engine::Need::Required,
                   [this](engine::GameObject* o) { document = o; });
 }

@@ -1,8 +1,8 @@
 #include "ui/review_ViewObserver.h"
 
 #include "core/DataError.h"
-#include "core/SaveManager.h"
 #include "core/SaveDataError.h"
+#include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

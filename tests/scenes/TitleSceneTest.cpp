@@ -24,9 +24,7 @@ class TitleScene : public testing::Test {
   protected:
     std::string Stage() const { return game.Value("/title/stage"); }
     std::string Scene() const { return game.Value("/scene"); }
-    TitleManager& Title() const {
-        return *engine::GameObject::FindObjectOfType<TitleManager>();
-    }
+    TitleManager& Title() const { return *engine::GameObject::FindObjectOfType<TitleManager>(); }
     static int Effects(const std::string& clip) {
         const auto& entries = TestWorld::audio().entries();
         return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const auto& e) {

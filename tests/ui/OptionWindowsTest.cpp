@@ -15,6 +15,7 @@
 #include "support/GameHarness.h"
 #include "support/TestWorld.h"
 #include "ui/HelpManager.h"
+#include "ui/ViewObserver_ScreenShot.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ class OptionWindows : public testing::Test {
             return e.action == action && (clip.empty() || e.clip == clip);
         }));
     }
-    const HelpManager* Pager() const {
-        return engine::GameObject::FindObjectOfType<HelpManager>();
-    }
+    const HelpManager* Pager() const { return engine::GameObject::FindObjectOfType<HelpManager>(); }
     // Frames until the pager has come near its page and takes input.
     void Settle() {
         for (int i = 0; i < 60 && Pager() && !Pager()->isStartPosition; ++i) game.Frames(1);
@@ -163,8 +162,8 @@ TEST(ReviewWindow, YesAndNoStopTheRequestForGoodAndCloseDoesNot) {
         const char* button;
         bool asksAgain;
     };
-    for (const Case& c : {Case{"BUTTON_yes", false}, Case{"BUTTON_no", false},
-                          Case{"BUTTON_close", true}}) {
+    for (const Case& c :
+         {Case{"BUTTON_yes", false}, Case{"BUTTON_no", false}, Case{"BUTTON_close", true}}) {
         SCOPED_TRACE(c.button);
         GameHarness game;
         ASSERT_TRUE(game.Launch(GameDriver::kTitleScene));
@@ -188,6 +187,43 @@ TEST(ReviewWindow, YesAndNoStopTheRequestForGoodAndCloseDoesNot) {
         game.Frames(1);
         EXPECT_EQ(game.Value("/options/review/shown"), c.asksAgain);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenShotWindow, YesSharesAndNoCloseOrBackCloseWithoutSharing) {
+    int shares = 0;
+    ViewObserver_ScreenShot::share.Plug([&shares] { ++shares; });
+    GameHarness game;
+    ASSERT_TRUE(game.Launch());
+    auto show = [] {
+        engine::GameObject* window = nullptr;
+        engine::GameObject::ForEachObject(true, [&](engine::GameObject& o) {
+            if (o.name() == "Canvas-screenShot") window = &o;
+            return window == nullptr;
+        });
+        window->SetActive(true);
+    };
+    show();
+    game.Frames(1);
+    ASSERT_TRUE(game.Tap("Canvas-screenShot/DocumentRoot/BUTTON_yes"));
+    EXPECT_EQ(shares, 1);
+    for (const char* way : {"BUTTON_no", "BUTTON_close", "back"}) {
+        SCOPED_TRACE(way);
+        show();
+        game.Frames(1);
+        ASSERT_EQ(game.Value("/options/screenShot/shown"), true);
+        if (std::string(way) == "back") {
+            ASSERT_TRUE(game.Back());
+        } else {
+            ASSERT_TRUE(game.Tap(std::string("Canvas-screenShot/DocumentRoot/") + way));
+        }
+        EXPECT_EQ(game.Value("/options/screenShot/shown"), false);
+    }
+    EXPECT_EQ(shares, 1);
+    ViewObserver_ScreenShot::share.Unplug();
 }
 
 }  // namespace
