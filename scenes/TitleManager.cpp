@@ -130,10 +130,6 @@ void TitleManager::Update() {
     }
 }
 
-void TitleManager::OnApplicationPause(bool) {
-    // The install-attribution service has no desktop counterpart.
-}
-
 void TitleManager::SetPictureAlpha(float alpha) {
     alpha_ = alpha;
     if (engine::Image* logo = refLogoImage.get()) logo->SetAlpha(alpha);

@@ -3,7 +3,8 @@
 // tap skips it), the game scene loads in the background and starts on the
 // next tap. Coming back from the game shows the title without the logo; after
 // an ending it fades in from white and asks for a review. The back key asks
-// whether to quit.
+// whether to quit. The install-attribution calls of the phone build have no
+// desktop counterpart.
 
 #include <memory>
 #include <string>
@@ -62,7 +63,6 @@ class TitleManager : public engine::Cloneable<TitleManager> {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
 
   private:
     void SetPictureAlpha(float alpha);
