@@ -23,6 +23,9 @@
 #include "outing/OutingComponents.h"
 #include "ui/EndingStoryManager.h"
 #include "services/ServicesComponents.h"
+#include "scenes/SceneComponents.h"
+#include "scenes/TitleManager.h"
+#include "scenes/TutorialManager.h"
 #include "ui/UiComponents.h"
 #include "ui/ViewObserver_Story.h"
 #include "visitors/VisitorComponents.h"
@@ -54,6 +57,7 @@ void GameDriver::RegisterComponents() {
     OutingComponents::Register();
     ServicesComponents::Register();
     UiComponents::Register();
+    SceneComponents::Register();
 }
 
 GameDriver::~GameDriver() {
@@ -69,6 +73,7 @@ void GameDriver::Launch(const std::string& scene) {
         throw DriverError(std::string("launch: ") + e.what());
     }
     engine::PlayerPrefs::SetStore(store_.get());
+    TutorialManager::enabledOnFirstStart = firstStartTour_;
     runtime_ = std::make_unique<engine::Runtime>();
     if (sceneFolder_) engine::SceneManager::SetSceneFolder(*sceneFolder_);
     if (!engine::SceneManager::LoadScene(scene)) {
@@ -77,6 +82,28 @@ void GameDriver::Launch(const std::string& scene) {
     }
     // Start runs before the first update: the app is up once a frame has run.
     Step();
+}
+
+void GameDriver::LaunchFromTitle() {
+    Launch(kTitleScene);
+    // As a player taps through: the first tap skips the logo while it is
+    // showing, the next one starts the game, which comes up once loaded.
+    auto title = [] { return engine::GameObject::FindObjectOfType<TitleManager>(); };
+    if (!title()) throw DriverError("launch: the title scene has no TitleManager");
+    if (title()->isFading) Tap(kTitleTapArea);
+    if (!running()) return;
+    Tap(kTitleTapArea);
+    const int limit = static_cast<int>(kTitleWaitSeconds / kFrameSeconds);
+    for (int i = 0; i < limit && running(); ++i) {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        if (active && active->name() == kGameScene && !title()) {
+            // The game scene's first frame: its start-up load has run.
+            Step();
+            return;
+        }
+        Step();
+    }
+    if (running()) throw DriverError("launch: the game scene did not start from the title");
 }
 
 void GameDriver::RequireRunning(const char* step) const {

@@ -37,6 +37,11 @@ class GameDriver {
   public:
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
     static constexpr const char* kGameScene = "main";
+    static constexpr const char* kTitleScene = "top";
+    // What a player taps on the title to start.
+    static constexpr const char* kTitleTapArea = "Canvas-title/DocumentRoot/BUTTON_start";
+    // The longest the game scene may take to come up after the tap.
+    static constexpr double kTitleWaitSeconds = 20;
 
     // Opens the store for a launch; may throw engine::StoreError.
     using StoreOpener = std::function<std::shared_ptr<engine::KeyValueStore>()>;
@@ -58,7 +63,17 @@ class GameDriver {
     bool running() const { return runtime_ != nullptr; }
     engine::KeyValueStore* store() const { return store_.get(); }
 
+    // Starts the app on that scene directly.
     void Launch(const std::string& scene = kGameScene);
+    // Starts the app as a player does: the title, a tap that skips its logo
+    // while it shows, a tap that starts the game, and the game scene once it
+    // has come up.
+    void LaunchFromTitle();
+    // Whether a first start runs the help and the tour (the window game
+    // always does). Off by default, so that tests and tools play a new game
+    // past it unless they ask for it; takes effect at the next launch.
+    void SetFirstStartTour(bool on) { firstStartTour_ = on; }
+    bool firstStartTour() const { return firstStartTour_; }
     void Frames(int count);
     // Frames for `seconds` of game time (rounded to whole frames).
     void Wait(double seconds);
@@ -98,6 +113,7 @@ class GameDriver {
     static void AddEngineState(engine::StateDump::Json& dump, bool running);
 
     StoreOpener openStore_;
+    bool firstStartTour_ = false;
     std::optional<std::filesystem::path> sceneFolder_;
     std::shared_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -104,10 +104,24 @@ std::string ScriptRunner::Call::Rest(int n) const {
 const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
     using R = ScriptRunner;
     static const std::vector<Command> table = {
-        {"launch", "[SCENE]", 0, -1, "starts the app (the game scene \"main\" by default)",
+        {"launch", "[SCENE]", 0, -1,
+         "starts the app from the title and taps through to the\n"
+         "game; with SCENE, starts that scene directly (\"main\":\n"
+         "the game, \"top\": the title as a player first sees it)",
          [](R& r, const Call& c) {
              const std::string scene = c.Rest(0);
-             r.driver_.Launch(scene.empty() ? GameDriver::kGameScene : scene);
+             if (scene.empty()) {
+                 r.driver_.LaunchFromTitle();
+             } else {
+                 r.driver_.Launch(scene);
+             }
+         }},
+        {"tour", "on|off", 1, 1,
+         "whether a first start at the next launch runs the help\n"
+         "and the guided tour, as the window game does (off)",
+         [](R& r, const Call& c) {
+             if (c.words[1] != "on" && c.words[1] != "off") Fail("usage: tour on|off");
+             r.driver_.SetFirstStartTour(c.words[1] == "on");
          }},
         {"wait", "S", 1, 1, "runs frames for S seconds of game time",
          [](R& r, const Call& c) { r.driver_.Wait(number(c.words[1], "wait")); }},

@@ -141,7 +141,9 @@ int RunWindow(const Options& options) {
     if (options.scenes) driver.SetSceneFolder(*options.scenes);
     int code = 0;
     try {
-        driver.Launch();
+        // A player starts at the title; a first start runs the tour.
+        driver.SetFirstStartTour(true);
+        driver.Launch(GameDriver::kTitleScene);
         play(*window, driver);
     } catch (const DriverError& e) {
         std::cerr << "misesaki: " << e.what() << '\n';

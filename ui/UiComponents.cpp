@@ -22,6 +22,7 @@
 #include "ui/DebugMenu.h"
 #include "ui/EndingStoryManager.h"
 #include "ui/GlobalViewObserver.h"
+#include "ui/HelpManager.h"
 #include "ui/Infomation.h"
 #include "ui/MenuStatusManager.h"
 #include "ui/MenuViewUtility.h"
@@ -29,6 +30,7 @@
 #include "ui/NightSequence.h"
 #include "ui/OdekakeResultManager.h"
 #include "ui/ServiceScreens.h"
+#include "ui/OptionViewObserver.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_Bag.h"
@@ -58,6 +60,8 @@
 #include "ui/ViewObserver_backTitle.h"
 #include "ui/ViewObserver_informationMemory.h"
 #include "outing/OdekakeManager.h"
+#include "ui/ViewObserver_quitGame.h"
+#include "ui/review_ViewObserver.h"
 
 namespace {
 
@@ -343,6 +347,10 @@ void UiComponents::Register() {
     ComponentRegistry::Register<DebugMenu>("DebugMenu");
     ComponentRegistry::Register<ViewObserver_Collection>("ViewObserver_Collection");
     RegisterResults();
+    ComponentRegistry::Register<OptionViewObserver>("OptionViewObserver");
+    ComponentRegistry::Register<HelpManager>("HelpManager");
+    ComponentRegistry::Register<ViewObserver_quitGame>("ViewObserver_quitGame");
+    ComponentRegistry::Register<review_ViewObserver>("review_ViewObserver");
     // The clock wait's executor ends with this.
     engine::PersistentCall::RegisterMethod<ViewObserver_Top>("ViewObserver_Top.EnableClock",
                                                              &ViewObserver_Top::EnableClock);

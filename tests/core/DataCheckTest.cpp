@@ -12,6 +12,7 @@
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "services/ServicesComponents.h"
+#include "scenes/SceneComponents.h"
 #include "core/CharaAnimationNames.h"
 #include "support/TempDir.h"
 #include "ui/UiComponents.h"
@@ -232,6 +233,7 @@ TEST_F(DataCheckTest, SceneFilesAreCheckedForTypesFieldsAndPaths) {
     OutingComponents::Register();
     ServicesComponents::Register();
     UiComponents::Register();
+    SceneComponents::Register();
     auto files = CleanData();
     files["scenes/main.json"] = R"({"objects": [
         {"name": "TimeManager", "components": [{"type": "TimeManagr"}]},

@@ -120,15 +120,18 @@ TEST_F(LeavingScenario, TheWindowAsksWithItsOwnPictureAndTextAndNoOrBackCloseIt)
     EXPECT_TRUE(game.loggedErrors().empty()) << game.loggedErrors().front();
 }
 
-TEST_F(LeavingScenario, YesLeavesTheGameThroughTheSaveWhileThereIsNoTitleToGoTo) {
+TEST_F(LeavingScenario, YesSavesAndGoesBackToTheTitle) {
     GameManager::instance().AddCoin(50);
     const int coins = GameManager::instance().nowCoin;
     ASSERT_TRUE(game.Back());
     ASSERT_TRUE(game.Tap("Canvas-backTitle/DocumentRoot/BUTTON_yes"));
-    EXPECT_FALSE(game.running());
+    game.Frames(1);
+    EXPECT_EQ(game.Value("/scene"), "top");
     EXPECT_EQ(game.store().GetString("LastSave"), "True");
     EXPECT_EQ(game.store().GetInt(GameManager::kCoinKey), coins);
-    ASSERT_TRUE(game.Launch());
+    ASSERT_TRUE(game.Tap("Canvas-title/DocumentRoot/BUTTON_start"));
+    for (int i = 0; i < 150 && game.Value("/scene") != "main"; ++i) game.Frames(1);
+    game.Frames(1);
     EXPECT_EQ(game.Value("/GameManager/nowCoin"), coins);
     EXPECT_EQ(OpenCount(), 0);
 }

@@ -15,6 +15,7 @@
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
 #include "services/ServicesComponents.h"
+#include "scenes/SceneComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     OutingComponents::Register();
     ServicesComponents::Register();
     UiComponents::Register();
+    SceneComponents::Register();
     DataCheck::Result result = DataCheck::RunWithAssets(options->data, options->assets);
     for (const std::string& line : DataCheck::CheckScenes(options->data))
         result.findings.push_back(line);
