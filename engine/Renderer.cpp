@@ -52,6 +52,9 @@ constexpr std::size_t kMostPlaces = 12;
 // Resized copies of pictures: kept while drawn in the last frames, within a budget.
 constexpr int kKeepSizedFrames = 120;
 constexpr std::size_t kSizedBudget = std::size_t{96} << 20;
+// The backdrop holds the first items once they have stayed as they were
+// for this many frames; it is not remade more often than that.
+constexpr size_t kSteadyFrames = 30;
 
 bool empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -158,6 +161,7 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), texts_(target) {
 }
 
 Renderer::~Renderer() {
+    dropBackdrop();
     for (auto& [name, picture] : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     for (auto& [key, copy] : sized_)
@@ -185,10 +189,64 @@ void Renderer::beginFrame() {
     }
 }
 
+void Renderer::dropBackdrop() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = nullptr;
+    backdropCount_ = 0;
+}
+
+// How many of the first items look as they did in the last frame, in the
+// same places of the list.
+size_t Renderer::samePrefix() const {
+    const size_t count = std::min(lastCount_, nextCount_);
+    size_t i = 0;
+    while (i < count && last_[i].source == next_[i].source && sameLook(last_[i], next_[i])) ++i;
+    return i;
+}
+
+// The number of first items to keep in a backdrop now, or 0: those that
+// stayed unchanged through the last frames, when that is more than the
+// backdrop holds.
+size_t Renderer::backdropWanted(size_t same) {
+    steady_[steadyAt_] = same;
+    steadyAt_ = (steadyAt_ + 1) % steady_.size();
+    if (framesSinceBackdrop_ < kSteadyFrames) {
+        ++framesSinceBackdrop_;
+        return 0;
+    }
+    if (!software_) return 0;
+    const size_t steady = *std::min_element(steady_.begin(), steady_.end());
+    return steady > backdropCount_ ? steady : 0;
+}
+
+// Keeps the target's pixels as they are now, with the first count items drawn.
+void Renderer::takeBackdrop(size_t count) {
+    framesSinceBackdrop_ = 0;
+    if (!backdrop_ || backdropWidth_ != targetWidth_ || backdropHeight_ != targetHeight_) {
+        dropBackdrop();
+        backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, targetWidth_, targetHeight_);
+        if (!backdrop_) return;
+        backdropWidth_ = targetWidth_;
+        backdropHeight_ = targetHeight_;
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    backdropCount_ = 0;
+    if (SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) != 0) return;
+    const bool read =
+        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(backdrop_);
+    if (read) backdropCount_ = count;
+}
+
 void Renderer::Draw(const DrawList& list) {
     beginFrame();
+    dropBackdrop();
+    framesSinceBackdrop_ = 0;
     lastCount_ = record(list, last_, lastBySource_);
-    drawAll(list, last_);
+    drawAll(list, last_, 0);
     recorded_ = true;
     recordedWidth_ = targetWidth_;
     recordedHeight_ = targetHeight_;
@@ -204,12 +262,15 @@ bool Renderer::DrawChanges(const DrawList& list) {
     }
     nextCount_ = record(list, next_, nextBySource_);
     collectChanges();
+    const size_t same = samePrefix();
+    if (same < backdropCount_) dropBackdrop();
+    const size_t keep = backdropWanted(same);
     bool drew = !changed_.empty();
     if (drew) {
         double area = 0.0;
         for (const SDL_Rect& r : changed_) area += static_cast<double>(r.w) * r.h;
-        if (!software_ || area > kMostInPlaces * targetWidth_ * targetHeight_) {
-            drawAll(list, next_);
+        if (!software_ || keep > 0 || area > kMostInPlaces * targetWidth_ * targetHeight_) {
+            drawAll(list, next_, keep);
         } else {
             for (const SDL_Rect& r : changed_) drawRegion(list, r);
             SDL_RenderSetClipRect(target_, nullptr);
@@ -240,19 +301,33 @@ size_t Renderer::firstVisible(const std::vector<Look>& looks, size_t count, cons
     return 0;
 }
 
-// What an opaque picture covers is not drawn below it.
-void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks) {
+// What an opaque picture covers is not drawn below it; what the backdrop
+// holds is copied from it. With keep, the backdrop is taken anew once the
+// first keep items are drawn.
+void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks, size_t keep) {
     const auto& items = list.items();
     bool covered = false;
     const size_t first =
         firstVisible(looks, items.size(), {0, 0, targetWidth_, targetHeight_}, covered);
     SDL_RenderSetClipRect(target_, nullptr);
-    if (!covered) {
+    size_t i = first;
+    if (backdropCount_ > first) {
+        SDL_RenderCopy(target_, backdrop_, nullptr, nullptr);
+        i = backdropCount_;
+    } else if (!covered) {
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderClear(target_);
     }
-    for (size_t i = first; i < items.size(); ++i) drawItem(items[i]);
+    if (keep <= i) keep = 0;
+    for (; i < items.size(); ++i) {
+        if (i == keep) {
+            SDL_RenderSetClipRect(target_, nullptr);
+            takeBackdrop(keep);
+        }
+        drawItem(items[i]);
+    }
     SDL_RenderSetClipRect(target_, nullptr);
+    if (keep == items.size() && keep > 0) takeBackdrop(keep);
 }
 
 // The background and every item that reaches into the region, drawn again
@@ -262,8 +337,11 @@ void Renderer::drawRegion(const DrawList& list, const SDL_Rect& region) {
     SDL_RenderSetClipRect(target_, &region);
     const auto& items = list.items();
     bool covered = false;
-    const size_t first = firstVisible(next_, items.size(), region, covered);
-    if (!covered) {
+    size_t first = firstVisible(next_, items.size(), region, covered);
+    if (backdropCount_ > first) {
+        SDL_RenderCopy(target_, backdrop_, &region, &region);
+        first = backdropCount_;
+    } else if (!covered) {
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderFillRect(target_, &region);

@@ -10,10 +10,13 @@
 // whose pixels stay from one frame to the next, it draws again only the
 // places where something changed. Upright pictures are copied without
 // resampling: at their own size directly, at another size through a resized
-// copy kept for as long as it is drawn.
+// copy kept for as long as it is drawn. The first items of the list that
+// stay as they are (the shop behind the visitors) are kept drawn in a
+// backdrop, so a redrawn place starts from one copy of it.
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -51,6 +54,8 @@ class Renderer {
     void Invalidate() { recorded_ = false; }
 
     TextCache& texts() { return texts_; }
+    // How many first items of the list the backdrop holds (0: none).
+    size_t backdropItems() const { return backdropCount_; }
 
   private:
     // The four corners of a drawn rectangle on the target, in pixels with y
@@ -106,7 +111,7 @@ class Renderer {
     };
 
     void beginFrame();
-    void drawAll(const DrawList& list, const std::vector<Look>& looks);
+    void drawAll(const DrawList& list, const std::vector<Look>& looks, size_t keep);
     void drawRegion(const DrawList& list, const SDL_Rect& region);
     // The last item of looks that covers the whole region, or 0 (nothing to skip).
     static size_t firstVisible(const std::vector<Look>& looks, size_t count, const SDL_Rect& region,
@@ -115,6 +120,10 @@ class Renderer {
     size_t record(const DrawList& list, std::vector<Look>& into,
                   std::vector<std::pair<const void*, int>>& bySource);
     void collectChanges();
+    size_t samePrefix() const;
+    size_t backdropWanted(size_t same);
+    void takeBackdrop(size_t count);
+    void dropBackdrop();
     static bool sameLook(const Look& a, const Look& b);
     void coverOf(const DrawItem& item, Look& look);
 
@@ -153,6 +162,16 @@ class Renderer {
     std::vector<std::pair<const void*, int>> lastBySource_, nextBySource_;
     std::vector<int> matched_;  // for each next item, the last one it equals
     std::vector<SDL_Rect> changed_;
+
+    // On a software target: the target's pixels with only the first
+    // backdropCount_ items of the list drawn, while those stay unchanged.
+    SDL_Texture* backdrop_ = nullptr;
+    size_t backdropCount_ = 0;
+    int backdropWidth_ = 0, backdropHeight_ = 0;
+    // How many first items stayed unchanged in each of the last frames.
+    std::array<size_t, 30> steady_{};
+    size_t steadyAt_ = 0;
+    size_t framesSinceBackdrop_ = 0;
 };
 
 }  // namespace engine
