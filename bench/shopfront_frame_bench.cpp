@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemoryStore.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/RendererOffscreen.h"
 #include "engine/Screen.h"
 #include "visitors/CharacterManager.h"
@@ -111,6 +112,7 @@ void BM_BusiestFrame(benchmark::State& state) {
     }
     state.counters["visitors"] = shop.visitors();
     state.counters["drops"] = static_cast<double>(shop.drops());
+    state.counters["backdrop"] = static_cast<double>(screen.renderer().backdropItems());
 }
 BENCHMARK(BM_BusiestFrame)
     ->Unit(benchmark::kMillisecond)

@@ -320,7 +320,7 @@ void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks, siz
     }
     if (keep <= i) keep = 0;
     for (; i < items.size(); ++i) {
-        if (i == keep) {
+        if (keep > 0 && i == keep) {
             SDL_RenderSetClipRect(target_, nullptr);
             takeBackdrop(keep);
         }
