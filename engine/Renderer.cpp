@@ -52,8 +52,8 @@ constexpr std::size_t kMostPlaces = 12;
 // Resized copies of pictures: kept while drawn in the last frames, within a budget.
 constexpr int kKeepSizedFrames = 120;
 constexpr std::size_t kSizedBudget = std::size_t{96} << 20;
-// The backdrop holds the first items once they have stayed as they were
-// for this many frames; it is not remade more often than that.
+// What changes how often is counted over this many frames; the backdrop is
+// not made anew more often than that.
 constexpr size_t kSteadyFrames = 30;
 
 bool empty(const SDL_Rect& r) {
@@ -195,50 +195,89 @@ void Renderer::dropBackdrop() {
     backdropCount_ = 0;
 }
 
-// How many of the first items look as they did in the last frame, in the
-// same places of the list.
-size_t Renderer::samePrefix() const {
-    const size_t count = std::min(lastCount_, nextCount_);
-    size_t i = 0;
-    while (i < count && last_[i].source == next_[i].source && sameLook(last_[i], next_[i])) ++i;
-    return i;
-}
-
-// The number of first items to keep in a backdrop now, or 0: those that
-// stayed unchanged through the last frames, when that is more than the
-// backdrop holds.
-size_t Renderer::backdropWanted(size_t same) {
-    steady_[steadyAt_] = same;
-    steadyAt_ = (steadyAt_ + 1) % steady_.size();
-    if (framesSinceBackdrop_ < kSteadyFrames) {
-        ++framesSinceBackdrop_;
-        return 0;
+// Counts, for each place of the list, the frames in which it changed; every
+// kSteadyFrames frames the backdrop is chosen to hold the items before the
+// first one that changed in at least half of them.
+void Renderer::countChurn() {
+    if (churn_.size() < nextCount_) churn_.resize(nextCount_, 0);
+    for (size_t i = 0; i < nextCount_; ++i) {
+        if (i >= lastCount_ || last_[i].source != next_[i].source || !sameLook(last_[i], next_[i]))
+            ++churn_[i];
     }
-    if (!software_) return 0;
-    const size_t steady = *std::min_element(steady_.begin(), steady_.end());
-    return steady > backdropCount_ ? steady : 0;
+    if (++churnFrames_ < kSteadyFrames) return;
+    size_t busy = 0;
+    while (busy < nextCount_ && churn_[busy] < kSteadyFrames / 2) ++busy;
+    backdropWanted_ = software_ ? busy : 0;
+    std::fill(churn_.begin(), churn_.end(), 0);
+    churnFrames_ = 0;
 }
 
-// Keeps the target's pixels as they are now, with the first count items drawn.
-void Renderer::takeBackdrop(size_t count) {
+// Brings the backdrop up to date with the first items of the next list:
+// the places of those that changed are drawn again in it. False when they
+// are no longer the same items in the same places.
+bool Renderer::repairBackdrop(const DrawList& list) {
+    const size_t count = backdropCount_;
+    if (lastCount_ < count || nextCount_ < count) return false;
+    repairs_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        if (last_[i].source != next_[i].source) return false;
+        if (sameLook(last_[i], next_[i])) continue;
+        const SDL_Rect both = unite(last_[i].bounds, next_[i].bounds);
+        if (!empty(both)) repairs_.push_back(both);
+    }
+    if (repairs_.empty()) return true;
+    if (repairs_.size() > kMostPlaces) {
+        SDL_Rect all = repairs_[0];
+        for (const SDL_Rect& r : repairs_) all = unite(all, r);
+        repairs_.assign(1, all);
+    }
+    const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
+    if (SDL_SetRenderTarget(target_, backdrop_) != 0) return false;
+    for (const SDL_Rect& r : repairs_) {
+        const SDL_Rect place = intersect(r, whole);
+        if (!empty(place)) drawFirst(list, place, count);
+    }
+    SDL_SetRenderTarget(target_, nullptr);
+    return true;
+}
+
+// Draws the first count items of the list into a new backdrop.
+void Renderer::buildBackdrop(const DrawList& list, size_t count) {
     framesSinceBackdrop_ = 0;
     if (!backdrop_ || backdropWidth_ != targetWidth_ || backdropHeight_ != targetHeight_) {
         dropBackdrop();
-        backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, targetWidth_, targetHeight_);
+        backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      targetWidth_, targetHeight_);
         if (!backdrop_) return;
         backdropWidth_ = targetWidth_;
         backdropHeight_ = targetHeight_;
         SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
     }
-    void* pixels = nullptr;
-    int pitch = 0;
     backdropCount_ = 0;
-    if (SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) != 0) return;
-    const bool read =
-        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-    SDL_UnlockTexture(backdrop_);
-    if (read) backdropCount_ = count;
+    if (SDL_SetRenderTarget(target_, backdrop_) != 0) return;
+    drawFirst(list, {0, 0, targetWidth_, targetHeight_}, count);
+    SDL_SetRenderTarget(target_, nullptr);
+    backdropCount_ = count;
+}
+
+// The background and the first count items that reach into the region.
+void Renderer::drawFirst(const DrawList& list, const SDL_Rect& region, size_t count) {
+    region_ = &region;
+    SDL_RenderSetClipRect(target_, &region);
+    bool covered = false;
+    const size_t first = firstVisible(next_, count, region, covered);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderFillRect(target_, &region);
+    }
+    const auto& items = list.items();
+    for (size_t i = first; i < count; ++i) {
+        if (empty(intersect(next_[i].bounds, region))) continue;
+        drawItem(items[i]);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    region_ = nullptr;
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -246,7 +285,7 @@ void Renderer::Draw(const DrawList& list) {
     dropBackdrop();
     framesSinceBackdrop_ = 0;
     lastCount_ = record(list, last_, lastBySource_);
-    drawAll(list, last_, 0);
+    drawAll(list, last_);
     recorded_ = true;
     recordedWidth_ = targetWidth_;
     recordedHeight_ = targetHeight_;
@@ -262,15 +301,24 @@ bool Renderer::DrawChanges(const DrawList& list) {
     }
     nextCount_ = record(list, next_, nextBySource_);
     collectChanges();
-    const size_t same = samePrefix();
-    if (same < backdropCount_) dropBackdrop();
-    const size_t keep = backdropWanted(same);
+    countChurn();
+    if (backdropCount_ > 0 && !repairBackdrop(list)) {
+        dropBackdrop();
+        framesSinceBackdrop_ = 0;
+    }
+    if (framesSinceBackdrop_ < kSteadyFrames) ++framesSinceBackdrop_;
+    if (backdropWanted_ != backdropCount_ && framesSinceBackdrop_ >= kSteadyFrames) {
+        if (backdropWanted_ > 0)
+            buildBackdrop(list, backdropWanted_);
+        else
+            dropBackdrop();
+    }
     bool drew = !changed_.empty();
     if (drew) {
         double area = 0.0;
         for (const SDL_Rect& r : changed_) area += static_cast<double>(r.w) * r.h;
-        if (!software_ || keep > 0 || area > kMostInPlaces * targetWidth_ * targetHeight_) {
-            drawAll(list, next_, keep);
+        if (!software_ || area > kMostInPlaces * targetWidth_ * targetHeight_) {
+            drawAll(list, next_);
         } else {
             for (const SDL_Rect& r : changed_) drawRegion(list, r);
             SDL_RenderSetClipRect(target_, nullptr);
@@ -302,9 +350,8 @@ size_t Renderer::firstVisible(const std::vector<Look>& looks, size_t count, cons
 }
 
 // What an opaque picture covers is not drawn below it; what the backdrop
-// holds is copied from it. With keep, the backdrop is taken anew once the
-// first keep items are drawn.
-void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks, size_t keep) {
+// holds is copied from it.
+void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks) {
     const auto& items = list.items();
     bool covered = false;
     const size_t first =
@@ -318,16 +365,8 @@ void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks, siz
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderClear(target_);
     }
-    if (keep <= i) keep = 0;
-    for (; i < items.size(); ++i) {
-        if (keep > 0 && i == keep) {
-            SDL_RenderSetClipRect(target_, nullptr);
-            takeBackdrop(keep);
-        }
-        drawItem(items[i]);
-    }
+    for (; i < items.size(); ++i) drawItem(items[i]);
     SDL_RenderSetClipRect(target_, nullptr);
-    if (keep == items.size() && keep > 0) takeBackdrop(keep);
 }
 
 // The background and every item that reaches into the region, drawn again

@@ -11,12 +11,12 @@
 // places where something changed. Upright pictures are copied without
 // resampling: at their own size directly, at another size through a resized
 // copy kept for as long as it is drawn. The first items of the list that
-// stay as they are (the shop behind the visitors) are kept drawn in a
-// backdrop, so a redrawn place starts from one copy of it.
+// seldom change (the shop and its visitors, below the coins that fly every
+// frame) are kept drawn in a backdrop, mended where one of them changes, so
+// a redrawn place starts from one copy of it.
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -111,7 +111,7 @@ class Renderer {
     };
 
     void beginFrame();
-    void drawAll(const DrawList& list, const std::vector<Look>& looks, size_t keep);
+    void drawAll(const DrawList& list, const std::vector<Look>& looks);
     void drawRegion(const DrawList& list, const SDL_Rect& region);
     // The last item of looks that covers the whole region, or 0 (nothing to skip).
     static size_t firstVisible(const std::vector<Look>& looks, size_t count, const SDL_Rect& region,
@@ -120,9 +120,10 @@ class Renderer {
     size_t record(const DrawList& list, std::vector<Look>& into,
                   std::vector<std::pair<const void*, int>>& bySource);
     void collectChanges();
-    size_t samePrefix() const;
-    size_t backdropWanted(size_t same);
-    void takeBackdrop(size_t count);
+    void countChurn();
+    bool repairBackdrop(const DrawList& list);
+    void buildBackdrop(const DrawList& list, size_t count);
+    void drawFirst(const DrawList& list, const SDL_Rect& region, size_t count);
     void dropBackdrop();
     static bool sameLook(const Look& a, const Look& b);
     void coverOf(const DrawItem& item, Look& look);
@@ -164,14 +165,17 @@ class Renderer {
     std::vector<SDL_Rect> changed_;
 
     // On a software target: the target's pixels with only the first
-    // backdropCount_ items of the list drawn, while those stay unchanged.
+    // backdropCount_ items of the list drawn (those that seldom change),
+    // kept up to date place by place while they stay the same items.
     SDL_Texture* backdrop_ = nullptr;
     size_t backdropCount_ = 0;
+    size_t backdropWanted_ = 0;
     int backdropWidth_ = 0, backdropHeight_ = 0;
-    // How many first items stayed unchanged in each of the last frames.
-    std::array<size_t, 30> steady_{};
-    size_t steadyAt_ = 0;
     size_t framesSinceBackdrop_ = 0;
+    std::vector<SDL_Rect> repairs_;
+    // For each place of the list, the frames it changed in lately.
+    std::vector<std::uint16_t> churn_;
+    size_t churnFrames_ = 0;
 };
 
 }  // namespace engine
