@@ -280,8 +280,23 @@ void Renderer::drawFirst(const DrawList& list, const SDL_Rect& region, size_t co
     region_ = nullptr;
 }
 
+// The pictures of a whole new frame are read together.
+void Renderer::preload(const DrawList& list) {
+    names_.clear();
+    for (const DrawItem& item : list.items()) {
+        const std::string* name = nullptr;
+        if (item.kind == DrawKind::Image)
+            name = &static_cast<const Image*>(item.source)->sprite();
+        else if (item.kind == DrawKind::Sprite)
+            name = &static_cast<const SpriteRenderer*>(item.source)->sprite();
+        if (name && !name->empty() && !pictures_.count(*name)) names_.push_back(*name);
+    }
+    PictureLibrary::Shared().Preload(names_);
+}
+
 void Renderer::Draw(const DrawList& list) {
     beginFrame();
+    preload(list);
     dropBackdrop();
     framesSinceBackdrop_ = 0;
     lastCount_ = record(list, last_, lastBySource_);

@@ -125,6 +125,7 @@ class Renderer {
     void buildBackdrop(const DrawList& list, size_t count);
     void drawFirst(const DrawList& list, const SDL_Rect& region, size_t count);
     void dropBackdrop();
+    void preload(const DrawList& list);
     static bool sameLook(const Look& a, const Look& b);
     void coverOf(const DrawItem& item, Look& look);
 
@@ -173,6 +174,7 @@ class Renderer {
     int backdropWidth_ = 0, backdropHeight_ = 0;
     size_t framesSinceBackdrop_ = 0;
     std::vector<SDL_Rect> repairs_;
+    std::vector<std::string> names_;  // pictures to read, kept between frames
     // For each place of the list, the frames it changed in lately.
     std::vector<std::uint16_t> churn_;
     size_t churnFrames_ = 0;
