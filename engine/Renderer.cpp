@@ -162,6 +162,7 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), texts_(target) {
 
 Renderer::~Renderer() {
     dropBackdrop();
+    if (scratch_) SDL_DestroyTexture(scratch_);
     for (auto& [name, picture] : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     for (auto& [key, copy] : sized_)
@@ -680,14 +681,16 @@ const Renderer::Picture& Renderer::picture(const std::string& name) {
 
 // The picture resized (and mirrored) as asked, filtered as the renderer's own
 // resizing filters it, made once for as long as it is drawn at that size.
-SDL_Texture* Renderer::sized(const Picture& picture, int w, int h, bool flipX, bool flipY) {
+const Renderer::Sized* Renderer::sized(const Picture& picture, int w, int h, bool flipX,
+                                       bool flipY) {
     if (!picture.pixels || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     const SizedKey key{picture.pixels, w, h, flipX, flipY};
     if (auto found = sized_.find(key); found != sized_.end()) {
         found->second.lastFrame = frame_;
-        return found->second.texture;
+        return &found->second;
     }
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    // The texture and the pixels it was made from (for tinted drawing).
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 8;
     if (sizedBytes_ + bytes > kSizedBudget) return nullptr;
     PictureSurface copy = MakePictureSurface(w, h);
     if (!copy) return nullptr;
@@ -701,9 +704,45 @@ SDL_Texture* Renderer::sized(const Picture& picture, int w, int h, bool flipX, b
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, copy.get());
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    sized_.emplace(key, Sized{texture, frame_, bytes});
     sizedBytes_ += bytes;
-    return texture;
+    return &sized_.emplace(key, Sized{texture, std::move(copy), frame_, bytes}).first->second;
+}
+
+// SDL blends a tinted or faded picture through its slowest, general copy
+// (several times the cost of a plain blend): the tint is put into the
+// pixels of a scratch picture instead, as SDL would apply it, and that is
+// blended plainly.
+void Renderer::drawTinted(const SDL_Surface* pixels, const SDL_Rect& at, SDL_Color tint) {
+    const int w = pixels->w, h = pixels->h;
+    if (!scratch_ || scratchWidth_ < w || scratchHeight_ < h) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratchWidth_ = std::max(w, scratchWidth_);
+        scratchHeight_ = std::max(h, scratchHeight_);
+        scratch_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     scratchWidth_, scratchHeight_);
+        if (!scratch_) {
+            scratchWidth_ = scratchHeight_ = 0;
+            return;
+        }
+        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect part{0, 0, w, h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch_, &part, &out, &pitch) != 0) return;
+    const Uint32 mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+    for (int y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) + y * pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = from[x];
+            to[x] = ((p >> 24) * ma / 255) << 24 | ((p >> 16 & 0xFF) * mr / 255) << 16 |
+                    ((p >> 8 & 0xFF) * mg / 255) << 8 | (p & 0xFF) * mb / 255;
+        }
+    }
+    SDL_UnlockTexture(scratch_);
+    SDL_RenderCopy(target_, scratch_, &part, &at);
 }
 
 void Renderer::dropUnusedSized() {
@@ -835,7 +874,14 @@ void Renderer::drawTexture(const Picture& picture, const Quad& quad, Color color
                 SDL_RenderFillRect(target_, &at);
                 return;
             }
-            if (at.w == picture.w && at.h == picture.h && !horizontal && !flipY) {
+            const bool native = at.w == picture.w && at.h == picture.h && !horizontal && !flipY;
+            const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+            if (software_ && tinted && picture.pixels) {
+                if (native) return drawTinted(picture.pixels, at, tint);
+                if (const Sized* copy = sized(picture, at.w, at.h, horizontal, flipY))
+                    return drawTinted(copy->pixels.get(), at, tint);
+            }
+            if (native) {
                 if (!picture.opaqueRows.empty() && tint.a == 255) {
                     drawBanded(picture, at);
                     return;
@@ -847,7 +893,8 @@ void Renderer::drawTexture(const Picture& picture, const Quad& quad, Color color
                 return;
             }
             if (software_) {
-                if (SDL_Texture* copy = sized(picture, at.w, at.h, horizontal, flipY)) {
+                if (const Sized* found = sized(picture, at.w, at.h, horizontal, flipY)) {
+                    SDL_Texture* copy = found->texture;
                     SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
                     SDL_SetTextureAlphaMod(copy, tint.a);
                     // Resizing blends edge pixels with their neighbours: a

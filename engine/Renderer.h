@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/PictureSurface.h"
 #include "engine/TextAnchor.h"
 #include "engine/TextCache.h"
 #include "engine/Vector2.h"
@@ -87,6 +88,7 @@ class Renderer {
     };
     struct Sized {
         SDL_Texture* texture = nullptr;
+        PictureSurface pixels;
         int lastFrame = 0;
         std::size_t bytes = 0;
     };
@@ -142,7 +144,8 @@ class Renderer {
     SDL_FPoint toTarget(const Camera& camera, Vector2 world) const;
     // Stays valid until the pictures are let go (a new picture generation).
     const Picture& picture(const std::string& name);
-    SDL_Texture* sized(const Picture& picture, int w, int h, bool flipX, bool flipY);
+    const Sized* sized(const Picture& picture, int w, int h, bool flipX, bool flipY);
+    void drawTinted(const SDL_Surface* pixels, const SDL_Rect& at, SDL_Color tint);
     void dropUnusedSized();
 
     SDL_Renderer* target_;
@@ -175,6 +178,8 @@ class Renderer {
     size_t framesSinceBackdrop_ = 0;
     std::vector<SDL_Rect> repairs_;
     std::vector<std::string> names_;  // pictures to read, kept between frames
+    SDL_Texture* scratch_ = nullptr;  // tinted pictures' pixels, see drawTinted
+    int scratchWidth_ = 0, scratchHeight_ = 0;
     // For each place of the list, the frames it changed in lately.
     std::vector<std::uint16_t> churn_;
     size_t churnFrames_ = 0;
