@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -730,15 +731,25 @@ void Renderer::drawTinted(const SDL_Surface* pixels, const SDL_Rect& at, SDL_Col
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(scratch_, &part, &out, &pitch) != 0) return;
-    const Uint32 mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+    // Each channel through a table of its tinted values, as SDL works them
+    // out: value * tint / 255.
+    std::array<std::array<Uint32, 256>, 4> scaled;
+    const Uint8 mods[4] = {tint.b, tint.g, tint.r, tint.a};
+    for (int c = 0; c < 4; ++c)
+        for (Uint32 v = 0; v < 256; ++v) scaled[c][v] = (v * mods[c] / 255) << (8 * c);
+    const bool fadedOnly = tint.r == 255 && tint.g == 255 && tint.b == 255;
     for (int y = 0; y < h; ++y) {
         const auto* from = reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) + y * pitch);
+        if (fadedOnly) {
+            for (int x = 0; x < w; ++x) to[x] = (from[x] & 0xFFFFFF) | scaled[3][from[x] >> 24];
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             const Uint32 p = from[x];
-            to[x] = ((p >> 24) * ma / 255) << 24 | ((p >> 16 & 0xFF) * mr / 255) << 16 |
-                    ((p >> 8 & 0xFF) * mg / 255) << 8 | (p & 0xFF) * mb / 255;
+            to[x] = scaled[3][p >> 24] | scaled[2][p >> 16 & 0xFF] | scaled[1][p >> 8 & 0xFF] |
+                    scaled[0][p & 0xFF];
         }
     }
     SDL_UnlockTexture(scratch_);
