@@ -162,7 +162,7 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), texts_(target) {
 }
 
 Renderer::~Renderer() {
-    dropBackdrop();
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
     if (scratch_) SDL_DestroyTexture(scratch_);
     for (auto& [name, picture] : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
@@ -191,9 +191,8 @@ void Renderer::beginFrame() {
     }
 }
 
+// The texture is kept for the next backdrop: an idle frame allocates nothing.
 void Renderer::dropBackdrop() {
-    if (backdrop_) SDL_DestroyTexture(backdrop_);
-    backdrop_ = nullptr;
     backdropCount_ = 0;
 }
 
@@ -247,7 +246,7 @@ bool Renderer::repairBackdrop(const DrawList& list) {
 void Renderer::buildBackdrop(const DrawList& list, size_t count) {
     framesSinceBackdrop_ = 0;
     if (!backdrop_ || backdropWidth_ != targetWidth_ || backdropHeight_ != targetHeight_) {
-        dropBackdrop();
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
         backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       targetWidth_, targetHeight_);
         if (!backdrop_) return;
