@@ -4,11 +4,14 @@
 // it asks; while the app is in the background no frames run.
 //
 // MISESAKI_FIRST_FRAME_EXIT=1 quits right after the first frame is shown,
-// for measuring the start-up time (bench/startup_bench.sh).
+// saying when on stdout, for measuring the start-up time
+// (bench/startup_bench.sh).
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -80,6 +83,17 @@ bool quitsAfterFirstFrame() {
     return flag && std::string(flag) == "1";
 }
 
+// When the first frame is shown: the wall clock (to set against the
+// process's start) and the processor time spent so far.
+void reportFirstFrame() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::cout << "first frame: " << wall.count() << " ns, cpu "
+              << (cpu.tv_sec * 1000 + cpu.tv_nsec / 1000000) << " ms" << std::endl;
+}
+
 // Runs frames until the window is closed or the game quits; the app is then
 // quit as the platform quits it (the game saves).
 void play(engine::Window& window, GameDriver& driver) {
@@ -101,7 +115,10 @@ void play(engine::Window& window, GameDriver& driver) {
         }
         window.SetVSync(engine::Time::vSyncCount() > 0);
         window.DrawAndPresent();
-        if (firstFrameOnly) break;
+        if (firstFrameOnly) {
+            reportFirstFrame();
+            break;
+        }
         pacer.WaitForFrameEnd(engine::Time::targetFrameRate(), engine::Time::vSyncCount() > 0);
     }
     if (driver.running()) driver.Quit();

@@ -2,7 +2,9 @@
 # Instruction counts of the frame benchmarks under callgrind, which the load
 # of a shared machine does not change: instructions per frame of the logic
 # (Runtime::Step) and of the drawing (RendererOffscreen::DrawScenes), for the
-# busiest frame, the idle frame and each number of coins.
+# busiest frame, the idle frame and each number of coins. TimedFrame is one
+# timed frame of the busiest and the idle benchmark (logic and drawing),
+# without the frames that warm up.
 #
 #   bench/callgrind_frames.sh [BUILD_DIR]
 set -euo pipefail
@@ -20,6 +22,6 @@ for filter in 'BM_BusiestFrame/' 'BM_IdleFrame' 'BM_Coins/125$' 'BM_Coins/250$' 
         --benchmark_filter="$filter" --benchmark_min_time=0.1 --benchmark_repetitions=1 \
         >/dev/null 2>&1
     echo "== $filter"
-    python3 bench/callgrind_per_call.py "$WORK/out" 'engine::Runtime::Step(' \
+    python3 bench/callgrind_per_call.py "$WORK/out" 'TimedFrame(' 'engine::Runtime::Step(' \
         'engine::RendererOffscreen::DrawScenes('
 done

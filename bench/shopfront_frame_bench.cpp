@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemoryStore.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/RendererOffscreen.h"
 #include "engine/Screen.h"
 #include "visitors/CharacterManager.h"
@@ -90,14 +91,22 @@ class Shop {
     std::string error_;
 };
 
+// The timed frame on its own, so that bench/callgrind_frames.sh counts the
+// instructions of these frames only, not those of the frames that warm up.
+[[gnu::noinline]] void TimedFrame(Shop& shop, engine::RendererOffscreen& screen) {
+    shop.Frame();
+    screen.DrawScenes();
+}
+
 void BM_BusiestFrame(benchmark::State& state) {
     Shop shop;
     if (!shop.error().empty()) return state.SkipWithError(shop.error().c_str());
     engine::RendererOffscreen screen(kWidth, kHeight);
     if (!screen.ok()) return state.SkipWithError("no software renderer");
     shop.FillEveryPoint();
-    // Pictures are read and labels painted on the first frames.
-    for (int i = 0; i < 30; ++i) {
+    // Pictures are read and labels painted on the first frames; the shop
+    // behind the visitors settles into the backdrop within two seconds.
+    for (int i = 0; i < 60; ++i) {
         shop.TopUpDrops(500);
         shop.Frame();
         screen.DrawScenes();
@@ -106,11 +115,11 @@ void BM_BusiestFrame(benchmark::State& state) {
         state.PauseTiming();
         shop.TopUpDrops(500);
         state.ResumeTiming();
-        shop.Frame();
-        screen.DrawScenes();
+        TimedFrame(shop, screen);
     }
     state.counters["visitors"] = shop.visitors();
     state.counters["drops"] = static_cast<double>(shop.drops());
+    state.counters["backdrop"] = static_cast<double>(screen.renderer().backdropItems());
 }
 BENCHMARK(BM_BusiestFrame)
     ->Unit(benchmark::kMillisecond)
@@ -166,10 +175,7 @@ void BM_IdleFrame(benchmark::State& state) {
         screen.DrawScenes();
     }
     const long long before = bench::Allocations();
-    for (auto _ : state) {
-        shop.Frame();
-        screen.DrawScenes();
-    }
+    for (auto _ : state) TimedFrame(shop, screen);
     state.counters["allocations/frame"] = benchmark::Counter(
         static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }

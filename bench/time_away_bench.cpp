@@ -2,18 +2,24 @@
 // background (it saves), the wall clock moves on, and the return credits the
 // time away to the real-time clock, the day and every executor of the scene
 // (the visitor spawner on its 30 s span among them). Only the return is
-// timed. Target: median under 1 ms after 7 and after 365 days.
+// timed; it runs through the game's own path (GameManager's resume, then the
+// Resume phase of every participant). The counters show that it did: the
+// seconds the clock credited and the visitors at the shop afterwards.
+// Target: median under 1 ms after 1, 7 and 365 days.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "app/GameDriver.h"
+#include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/MemoryStore.h"
 #include "engine/Random.h"
+#include "visitors/CharacterManager.h"
 
 namespace {
 
@@ -32,13 +38,20 @@ void BM_ReturnAfterDays(benchmark::State& state) {
         return state.SkipWithError(e.what());
     }
     const double away = static_cast<double>(state.range(0)) * kDay;
+    // Each return starts from the same moment: a year at a time, the clock
+    // would soon run past its last year and credit nothing.
+    const std::int64_t start = engine::Clock::NowTicks();
     for (auto _ : state) {
         state.PauseTiming();
+        engine::Clock::SetTicks(start);
         engine::Application::NotifyPause(true);
         engine::Clock::Advance(away);
         state.ResumeTiming();
         engine::Application::NotifyPause(false);
     }
+    const TimeManager* clock = TimeManager::FindInstance();
+    state.counters["credited_s"] = clock ? clock->GetSleepSec() : -1.0;
+    state.counters["visitors"] = CharacterManager::instance().GetNowCreateChraNum();
     driver.Quit();
     engine::Clock::UseRealTime();
 }

@@ -57,6 +57,19 @@ const std::string* FontLibrary::file(FontFace face) {
     return found->second.empty() ? nullptr : &found->second;
 }
 
+const std::vector<unsigned char>& FontLibrary::bytesOf(FontFace face, const std::string& path) {
+    auto found = bytes_.find(face);
+    if (found != bytes_.end()) return found->second;
+    std::vector<unsigned char> bytes;
+    size_t size = 0;
+    if (void* data = SDL_LoadFile(path.c_str(), &size)) {
+        const auto* begin = static_cast<const unsigned char*>(data);
+        bytes.assign(begin, begin + size);
+        SDL_free(data);
+    }
+    return bytes_.emplace(face, std::move(bytes)).first->second;
+}
+
 TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline, int style) {
     if (face == FontFace::Emoji) pixelSize = kEmojiStrike, outline = 0, style = 0;
     if (pixelSize <= 0) return nullptr;
@@ -68,7 +81,12 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, int outline, int style)
         Debug::LogError(std::string("Font: cannot start the font library: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
+    TTF_Font* font = nullptr;
+    const std::vector<unsigned char>& bytes = bytesOf(face, *path);
+    if (!bytes.empty()) {
+        SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        font = in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
+    }
     if (!font) {
         Debug::LogError(std::string("Font: cannot open the ") + faceName(face) +
                         " font: " + TTF_GetError());

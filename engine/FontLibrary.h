@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -41,6 +42,8 @@ class FontLibrary {
   private:
     FontLibrary() = default;
     const std::string* file(FontFace face);
+    // Empty when the file cannot be read.
+    const std::vector<unsigned char>& bytesOf(FontFace face, const std::string& path);
     bool provides(FontFace face, char32_t code);
 
     struct Key {
@@ -51,6 +54,9 @@ class FontLibrary {
         auto operator<=>(const Key&) const = default;
     };
     std::map<FontFace, std::string> files_;  // empty: looked for, not found
+    // Each face's file, read once: every size opens from it instead of
+    // reading the file anew.
+    std::map<FontFace, std::vector<unsigned char>> bytes_;
     std::map<Key, TTF_Font*> fonts_;
     std::unordered_map<std::string, int> advances_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/PictureSurface.h"
 #include "engine/Vector2.h"
@@ -30,6 +31,10 @@ class PictureLibrary {
     // Size in pixels, which is also the native size in design units.
     std::optional<Vector2> Size(const std::string& name);
 
+    // Reads the named atlas pictures not read yet, several at once (the
+    // first frame of a scene asks for dozens); missing ones are left for
+    // Find to say.
+    void Preload(const std::vector<std::string>& names);
     // A picture drawn by the program; it hides an atlas picture of that name.
     void Register(const std::string& name, PictureSurface picture);
     // Forgets every picture (registered ones too) and what was missing.
@@ -47,11 +52,16 @@ class PictureLibrary {
   private:
     PictureLibrary() = default;
     std::filesystem::path fileOf(Atlas atlas, const std::string& name) const;
+    static constexpr size_t kMostReaders = 4;
+    std::optional<std::filesystem::path> pathOf(const std::string& name) const;
+    static PictureSurface decode(const std::filesystem::path& path, std::string& error);
+    static std::optional<Vector2> headerSize(const std::filesystem::path& path);
     PictureSurface load(const std::string& name) const;
 
     std::optional<std::filesystem::path> folder_;
     std::unordered_map<std::string, PictureSurface> pictures_;
     std::unordered_set<std::string> missing_;
+    std::unordered_map<std::string, Vector2> sizes_;  // from the files' headers
     unsigned generation_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -52,6 +53,9 @@ constexpr std::size_t kMostPlaces = 12;
 // Resized copies of pictures: kept while drawn in the last frames, within a budget.
 constexpr int kKeepSizedFrames = 120;
 constexpr std::size_t kSizedBudget = std::size_t{96} << 20;
+// What changes how often is counted over this many frames; the backdrop is
+// not made anew more often than that.
+constexpr size_t kSteadyFrames = 30;
 
 bool empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -158,6 +162,8 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), texts_(target) {
 }
 
 Renderer::~Renderer() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    if (scratch_) SDL_DestroyTexture(scratch_);
     for (auto& [name, picture] : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     for (auto& [key, copy] : sized_)
@@ -185,8 +191,115 @@ void Renderer::beginFrame() {
     }
 }
 
+// The texture is kept for the next backdrop: an idle frame allocates nothing.
+void Renderer::dropBackdrop() {
+    backdropCount_ = 0;
+}
+
+// Counts, for each place of the list, the frames in which it changed; every
+// kSteadyFrames frames the backdrop is chosen to hold the items before the
+// first one that changed in at least half of them.
+void Renderer::countChurn() {
+    if (churn_.size() < nextCount_) churn_.resize(nextCount_, 0);
+    for (size_t i = 0; i < nextCount_; ++i) {
+        if (i >= lastCount_ || last_[i].source != next_[i].source || !sameLook(last_[i], next_[i]))
+            ++churn_[i];
+    }
+    if (++churnFrames_ < kSteadyFrames) return;
+    size_t busy = 0;
+    while (busy < nextCount_ && churn_[busy] < kSteadyFrames / 2) ++busy;
+    backdropWanted_ = software_ ? busy : 0;
+    std::fill(churn_.begin(), churn_.end(), 0);
+    churnFrames_ = 0;
+}
+
+// Brings the backdrop up to date with the first items of the next list:
+// the places of those that changed are drawn again in it. False when they
+// are no longer the same items in the same places.
+bool Renderer::repairBackdrop(const DrawList& list) {
+    const size_t count = backdropCount_;
+    if (lastCount_ < count || nextCount_ < count) return false;
+    repairs_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        if (last_[i].source != next_[i].source) return false;
+        if (sameLook(last_[i], next_[i])) continue;
+        const SDL_Rect both = unite(last_[i].bounds, next_[i].bounds);
+        if (!empty(both)) repairs_.push_back(both);
+    }
+    if (repairs_.empty()) return true;
+    if (repairs_.size() > kMostPlaces) {
+        SDL_Rect all = repairs_[0];
+        for (const SDL_Rect& r : repairs_) all = unite(all, r);
+        repairs_.assign(1, all);
+    }
+    const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
+    if (SDL_SetRenderTarget(target_, backdrop_) != 0) return false;
+    for (const SDL_Rect& r : repairs_) {
+        const SDL_Rect place = intersect(r, whole);
+        if (!empty(place)) drawFirst(list, place, count);
+    }
+    SDL_SetRenderTarget(target_, nullptr);
+    return true;
+}
+
+// Draws the first count items of the list into a new backdrop.
+void Renderer::buildBackdrop(const DrawList& list, size_t count) {
+    framesSinceBackdrop_ = 0;
+    if (!backdrop_ || backdropWidth_ != targetWidth_ || backdropHeight_ != targetHeight_) {
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      targetWidth_, targetHeight_);
+        if (!backdrop_) return;
+        backdropWidth_ = targetWidth_;
+        backdropHeight_ = targetHeight_;
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    }
+    backdropCount_ = 0;
+    if (SDL_SetRenderTarget(target_, backdrop_) != 0) return;
+    drawFirst(list, {0, 0, targetWidth_, targetHeight_}, count);
+    SDL_SetRenderTarget(target_, nullptr);
+    backdropCount_ = count;
+}
+
+// The background and the first count items that reach into the region.
+void Renderer::drawFirst(const DrawList& list, const SDL_Rect& region, size_t count) {
+    region_ = &region;
+    SDL_RenderSetClipRect(target_, &region);
+    bool covered = false;
+    const size_t first = firstVisible(next_, count, region, covered);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderFillRect(target_, &region);
+    }
+    const auto& items = list.items();
+    for (size_t i = first; i < count; ++i) {
+        if (empty(intersect(next_[i].bounds, region))) continue;
+        drawItem(items[i]);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    region_ = nullptr;
+}
+
+// The pictures of a whole new frame are read together.
+void Renderer::preload(const DrawList& list) {
+    names_.clear();
+    for (const DrawItem& item : list.items()) {
+        const std::string* name = nullptr;
+        if (item.kind == DrawKind::Image)
+            name = &static_cast<const Image*>(item.source)->sprite();
+        else if (item.kind == DrawKind::Sprite)
+            name = &static_cast<const SpriteRenderer*>(item.source)->sprite();
+        if (name && !name->empty() && !pictures_.count(*name)) names_.push_back(*name);
+    }
+    PictureLibrary::Shared().Preload(names_);
+}
+
 void Renderer::Draw(const DrawList& list) {
     beginFrame();
+    preload(list);
+    dropBackdrop();
+    framesSinceBackdrop_ = 0;
     lastCount_ = record(list, last_, lastBySource_);
     drawAll(list, last_);
     recorded_ = true;
@@ -204,6 +317,18 @@ bool Renderer::DrawChanges(const DrawList& list) {
     }
     nextCount_ = record(list, next_, nextBySource_);
     collectChanges();
+    countChurn();
+    if (backdropCount_ > 0 && !repairBackdrop(list)) {
+        dropBackdrop();
+        framesSinceBackdrop_ = 0;
+    }
+    if (framesSinceBackdrop_ < kSteadyFrames) ++framesSinceBackdrop_;
+    if (backdropWanted_ != backdropCount_ && framesSinceBackdrop_ >= kSteadyFrames) {
+        if (backdropWanted_ > 0)
+            buildBackdrop(list, backdropWanted_);
+        else
+            dropBackdrop();
+    }
     bool drew = !changed_.empty();
     if (drew) {
         double area = 0.0;
@@ -240,18 +365,23 @@ size_t Renderer::firstVisible(const std::vector<Look>& looks, size_t count, cons
     return 0;
 }
 
-// What an opaque picture covers is not drawn below it.
+// What an opaque picture covers is not drawn below it; what the backdrop
+// holds is copied from it.
 void Renderer::drawAll(const DrawList& list, const std::vector<Look>& looks) {
     const auto& items = list.items();
     bool covered = false;
     const size_t first =
         firstVisible(looks, items.size(), {0, 0, targetWidth_, targetHeight_}, covered);
     SDL_RenderSetClipRect(target_, nullptr);
-    if (!covered) {
+    size_t i = first;
+    if (backdropCount_ > first) {
+        SDL_RenderCopy(target_, backdrop_, nullptr, nullptr);
+        i = backdropCount_;
+    } else if (!covered) {
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderClear(target_);
     }
-    for (size_t i = first; i < items.size(); ++i) drawItem(items[i]);
+    for (; i < items.size(); ++i) drawItem(items[i]);
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
@@ -262,8 +392,11 @@ void Renderer::drawRegion(const DrawList& list, const SDL_Rect& region) {
     SDL_RenderSetClipRect(target_, &region);
     const auto& items = list.items();
     bool covered = false;
-    const size_t first = firstVisible(next_, items.size(), region, covered);
-    if (!covered) {
+    size_t first = firstVisible(next_, items.size(), region, covered);
+    if (backdropCount_ > first) {
+        SDL_RenderCopy(target_, backdrop_, &region, &region);
+        first = backdropCount_;
+    } else if (!covered) {
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
         SDL_RenderFillRect(target_, &region);
@@ -548,14 +681,16 @@ const Renderer::Picture& Renderer::picture(const std::string& name) {
 
 // The picture resized (and mirrored) as asked, filtered as the renderer's own
 // resizing filters it, made once for as long as it is drawn at that size.
-SDL_Texture* Renderer::sized(const Picture& picture, int w, int h, bool flipX, bool flipY) {
+const Renderer::Sized* Renderer::sized(const Picture& picture, int w, int h, bool flipX,
+                                       bool flipY) {
     if (!picture.pixels || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     const SizedKey key{picture.pixels, w, h, flipX, flipY};
     if (auto found = sized_.find(key); found != sized_.end()) {
         found->second.lastFrame = frame_;
-        return found->second.texture;
+        return &found->second;
     }
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    // The texture and the pixels it was made from (for tinted drawing).
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 8;
     if (sizedBytes_ + bytes > kSizedBudget) return nullptr;
     PictureSurface copy = MakePictureSurface(w, h);
     if (!copy) return nullptr;
@@ -569,9 +704,55 @@ SDL_Texture* Renderer::sized(const Picture& picture, int w, int h, bool flipX, b
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, copy.get());
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    sized_.emplace(key, Sized{texture, frame_, bytes});
     sizedBytes_ += bytes;
-    return texture;
+    return &sized_.emplace(key, Sized{texture, std::move(copy), frame_, bytes}).first->second;
+}
+
+// SDL blends a tinted or faded picture through its slowest, general copy
+// (several times the cost of a plain blend): the tint is put into the
+// pixels of a scratch picture instead, as SDL would apply it, and that is
+// blended plainly.
+void Renderer::drawTinted(const SDL_Surface* pixels, const SDL_Rect& at, SDL_Color tint) {
+    const int w = pixels->w, h = pixels->h;
+    if (!scratch_ || scratchWidth_ < w || scratchHeight_ < h) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratchWidth_ = std::max(w, scratchWidth_);
+        scratchHeight_ = std::max(h, scratchHeight_);
+        scratch_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     scratchWidth_, scratchHeight_);
+        if (!scratch_) {
+            scratchWidth_ = scratchHeight_ = 0;
+            return;
+        }
+        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect part{0, 0, w, h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch_, &part, &out, &pitch) != 0) return;
+    // Each channel through a table of its tinted values, as SDL works them
+    // out: value * tint / 255.
+    std::array<std::array<Uint32, 256>, 4> scaled;
+    const Uint8 mods[4] = {tint.b, tint.g, tint.r, tint.a};
+    for (int c = 0; c < 4; ++c)
+        for (Uint32 v = 0; v < 256; ++v) scaled[c][v] = (v * mods[c] / 255) << (8 * c);
+    const bool fadedOnly = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) + y * pitch);
+        if (fadedOnly) {
+            for (int x = 0; x < w; ++x) to[x] = (from[x] & 0xFFFFFF) | scaled[3][from[x] >> 24];
+            continue;
+        }
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = from[x];
+            to[x] = scaled[3][p >> 24] | scaled[2][p >> 16 & 0xFF] | scaled[1][p >> 8 & 0xFF] |
+                    scaled[0][p & 0xFF];
+        }
+    }
+    SDL_UnlockTexture(scratch_);
+    SDL_RenderCopy(target_, scratch_, &part, &at);
 }
 
 void Renderer::dropUnusedSized() {
@@ -703,7 +884,14 @@ void Renderer::drawTexture(const Picture& picture, const Quad& quad, Color color
                 SDL_RenderFillRect(target_, &at);
                 return;
             }
-            if (at.w == picture.w && at.h == picture.h && !horizontal && !flipY) {
+            const bool native = at.w == picture.w && at.h == picture.h && !horizontal && !flipY;
+            const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+            if (software_ && tinted && picture.pixels) {
+                if (native) return drawTinted(picture.pixels, at, tint);
+                if (const Sized* copy = sized(picture, at.w, at.h, horizontal, flipY))
+                    return drawTinted(copy->pixels.get(), at, tint);
+            }
+            if (native) {
                 if (!picture.opaqueRows.empty() && tint.a == 255) {
                     drawBanded(picture, at);
                     return;
@@ -715,7 +903,8 @@ void Renderer::drawTexture(const Picture& picture, const Quad& quad, Color color
                 return;
             }
             if (software_) {
-                if (SDL_Texture* copy = sized(picture, at.w, at.h, horizontal, flipY)) {
+                if (const Sized* found = sized(picture, at.w, at.h, horizontal, flipY)) {
+                    SDL_Texture* copy = found->texture;
                     SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
                     SDL_SetTextureAlphaMod(copy, tint.a);
                     // Resizing blends edge pixels with their neighbours: a

@@ -10,7 +10,10 @@
 // whose pixels stay from one frame to the next, it draws again only the
 // places where something changed. Upright pictures are copied without
 // resampling: at their own size directly, at another size through a resized
-// copy kept for as long as it is drawn.
+// copy kept for as long as it is drawn. The first items of the list that
+// seldom change (the shop and its visitors, below the coins that fly every
+// frame) are kept drawn in a backdrop, mended where one of them changes, so
+// a redrawn place starts from one copy of it.
 
 #include <SDL.h>
 
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/PictureSurface.h"
 #include "engine/TextAnchor.h"
 #include "engine/TextCache.h"
 #include "engine/Vector2.h"
@@ -51,6 +55,8 @@ class Renderer {
     void Invalidate() { recorded_ = false; }
 
     TextCache& texts() { return texts_; }
+    // How many first items of the list the backdrop holds (0: none).
+    size_t backdropItems() const { return backdropCount_; }
 
   private:
     // The four corners of a drawn rectangle on the target, in pixels with y
@@ -82,6 +88,7 @@ class Renderer {
     };
     struct Sized {
         SDL_Texture* texture = nullptr;
+        PictureSurface pixels;
         int lastFrame = 0;
         std::size_t bytes = 0;
     };
@@ -115,6 +122,12 @@ class Renderer {
     size_t record(const DrawList& list, std::vector<Look>& into,
                   std::vector<std::pair<const void*, int>>& bySource);
     void collectChanges();
+    void countChurn();
+    bool repairBackdrop(const DrawList& list);
+    void buildBackdrop(const DrawList& list, size_t count);
+    void drawFirst(const DrawList& list, const SDL_Rect& region, size_t count);
+    void dropBackdrop();
+    void preload(const DrawList& list);
     static bool sameLook(const Look& a, const Look& b);
     void coverOf(const DrawItem& item, Look& look);
 
@@ -131,7 +144,8 @@ class Renderer {
     SDL_FPoint toTarget(const Camera& camera, Vector2 world) const;
     // Stays valid until the pictures are let go (a new picture generation).
     const Picture& picture(const std::string& name);
-    SDL_Texture* sized(const Picture& picture, int w, int h, bool flipX, bool flipY);
+    const Sized* sized(const Picture& picture, int w, int h, bool flipX, bool flipY);
+    void drawTinted(const SDL_Surface* pixels, const SDL_Rect& at, SDL_Color tint);
     void dropUnusedSized();
 
     SDL_Renderer* target_;
@@ -153,6 +167,22 @@ class Renderer {
     std::vector<std::pair<const void*, int>> lastBySource_, nextBySource_;
     std::vector<int> matched_;  // for each next item, the last one it equals
     std::vector<SDL_Rect> changed_;
+
+    // On a software target: the target's pixels with only the first
+    // backdropCount_ items of the list drawn (those that seldom change),
+    // kept up to date place by place while they stay the same items.
+    SDL_Texture* backdrop_ = nullptr;
+    size_t backdropCount_ = 0;
+    size_t backdropWanted_ = 0;
+    int backdropWidth_ = 0, backdropHeight_ = 0;
+    size_t framesSinceBackdrop_ = 0;
+    std::vector<SDL_Rect> repairs_;
+    std::vector<std::string> names_;  // pictures to read, kept between frames
+    SDL_Texture* scratch_ = nullptr;  // tinted pictures' pixels, see drawTinted
+    int scratchWidth_ = 0, scratchHeight_ = 0;
+    // For each place of the list, the frames it changed in lately.
+    std::vector<std::uint16_t> churn_;
+    size_t churnFrames_ = 0;
 };
 
 }  // namespace engine

@@ -42,6 +42,13 @@ void preferSoftwareWithoutGpu() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// The game reads no typed text, so X's compose table (thousands of lines
+// of the locale's Compose file, read when SDL opens the input method) is
+// left empty, unless the player chose one.
+void skipComposeTable() {
+    if (!SDL_getenv("XCOMPOSEFILE")) SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 }  // namespace
 
 SDL_Point Window::SizeFor(float scale, SDL_Rect usable) {
@@ -63,6 +70,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         error = "DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
+    skipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -181,26 +181,41 @@ TEST_F(RenderChangesTest, DrawingTheChangesLeavesTheFrameAFullDrawingMakes) {
          }},
         {"the tall one is hidden", [](auto& t) { t.tall->gameObject()->SetActive(false); }},
     };
+    // Settled: the top sprite has been moving for a while, so that the items
+    // below it are drawn from the kept backdrop.
     for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        build();
-        step();
-        Target kept;
-        DrawList list;
-        list.Build();
-        kept.renderer->DrawChanges(list);
-        change.apply(*this);
-        step();
-        list.Build();
-        EXPECT_TRUE(kept.renderer->DrawChanges(list));
-        Target fresh;
-        fresh.renderer->Draw(list);
-        EXPECT_TRUE(kept.pixels() == fresh.pixels());
-        for (int i = canvas->transform()->childCount(); i-- > 0;)
-            Object::DestroyImmediate(canvas->transform()->GetChild(i)->gameObject());
-        for (SpriteRenderer* s : {backdrop, tall, flipped})
-            Object::DestroyImmediate(s->gameObject());
-        step();
+        for (bool settled : {false, true}) {
+            SCOPED_TRACE(change.what);
+            SCOPED_TRACE(settled ? "settled" : "first frame");
+            build();
+            step();
+            Target kept;
+            DrawList list;
+            list.Build();
+            kept.renderer->DrawChanges(list);
+            for (int i = 0; settled && i < 45; ++i) {
+                flipped->transform()->SetLocalPosition(
+                    {-60.0f + static_cast<float>(i % 7), -60, 0});
+                step();
+                list.Build();
+                kept.renderer->DrawChanges(list);
+            }
+            if (settled) {
+                EXPECT_GT(kept.renderer->backdropItems(), 0u);
+            }
+            change.apply(*this);
+            step();
+            list.Build();
+            EXPECT_TRUE(kept.renderer->DrawChanges(list));
+            Target fresh;
+            fresh.renderer->Draw(list);
+            EXPECT_TRUE(kept.pixels() == fresh.pixels());
+            for (int i = canvas->transform()->childCount(); i-- > 0;)
+                Object::DestroyImmediate(canvas->transform()->GetChild(i)->gameObject());
+            for (SpriteRenderer* s : {backdrop, tall, flipped})
+                Object::DestroyImmediate(s->gameObject());
+            step();
+        }
     }
 }
 

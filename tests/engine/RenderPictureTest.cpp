@@ -95,5 +95,33 @@ TEST_F(PictureLibraryTest, ARegisteredPictureHidesTheAtlasOneUntilCleared) {
     EXPECT_EQ(library().Size("LandIcon01"), Vector2(12, 8));
 }
 
+// Several pictures read at once give what reading them one by one gives;
+// the missing and the broken ones are said once each, when asked for.
+TEST_F(PictureLibraryTest, PicturesReadTogetherMatchThoseReadOneByOne) {
+    for (int i = 0; i < 9; ++i)
+        write(PictureLibrary::Atlas::Main, "coin" + std::to_string(i), 5 + i, 40 - i);
+    std::FILE* f = std::fopen((folder / "ResourceAtlas" / "broken.png").c_str(), "w");
+    std::fputs("not a png", f);
+    std::fclose(f);
+    std::vector<std::string> names = {"broken", "item99", "memory_01_01"};
+    for (int i = 0; i < 9; ++i) names.push_back("coin" + std::to_string(i));
+    names.push_back("coin3");
+    EXPECT_EQ(library().Size("coin4"), Vector2(9, 36)) << "from the header, before reading";
+    library().Preload(names);
+    EXPECT_EQ(errors.size(), 1u) << "the broken one, when read";
+    for (int i = 0; i < 9; ++i) {
+        SDL_Surface* coin = library().Find("coin" + std::to_string(i));
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(coin->w, 5 + i);
+        EXPECT_EQ(coin->h, 40 - i);
+        EXPECT_EQ(*static_cast<const Uint32*>(coin->pixels), 0xFF336699u);
+    }
+    EXPECT_NE(library().Find("memory_01_01"), nullptr);
+    EXPECT_EQ(library().Find("broken"), nullptr);
+    EXPECT_EQ(library().Find("item99"), nullptr);
+    EXPECT_EQ(library().Find("item99"), nullptr);
+    EXPECT_EQ(errors.size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
