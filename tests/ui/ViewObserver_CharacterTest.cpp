@@ -17,6 +17,7 @@
 #include "items/CollectionManager.h"
 #include "outing/OdekakeManager.h"
 #include "support/GameHarness.h"
+#include "ui/OdekakeResultManager.h"
 #include "ui/ViewObserver_CharacterPopup.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/StoryManager.h"
@@ -165,8 +166,13 @@ TEST_F(CharacterScreen, TheConversationOfAnOutingReadsAgainFromTheDetailOnceSeen
     const int chara = stories.SpeakerOf(row);
     game.Away(3600);
     ASSERT_FALSE(outings.isOut());
-    // The end of the outing's results marks its conversations seen.
-    stories.OnIsGet(outings.StoryRows());
+    // His results, played through, mark their conversations seen.
+    const OdekakeResultManager& results = OdekakeResultManager::instance();
+    for (int frames = 0; frames < 3000 && !(stories.IsGet(row) && results.isResultEnd); ++frames) {
+        if (!game.TapResultWindow()) game.Frames(1);
+    }
+    ASSERT_TRUE(stories.IsGet(row));
+    ASSERT_TRUE(results.isResultEnd);
 
     OpenList();
     TapEntry(chara);
