@@ -34,7 +34,6 @@ constexpr const char* kYes = "Canvas-MagicalClockAttention/DocumentRoot/BUTTON_y
 
 class NightTest : public testing::Test {
   protected:
-
     ViewObserver_NightEvent& Night() {
         return *engine::GameObject::FindObjectOfType<ViewObserver_NightEvent>(true);
     }
@@ -93,12 +92,14 @@ TEST_F(NightTest, ANightWithNothingToShowTurnsTheDateBeforeTheTapAndTheDayAtIt) 
 
     // Nothing to show: from the picture run straight on to the clock.
     std::vector<std::string> seen;
+    std::string window = "none";
     WaitFor([&] {
         const std::string now = ViewObserver_NightEvent::StageName(Night().stage());
         if (seen.empty() || seen.back() != now) seen.push_back(now);
-        EXPECT_EQ(Results().ShownWindow(), "none") << "at " << now;
+        if (window == "none") window = Results().ShownWindow();
         return Night().stage() == Stage::TapWait;
     });
+    EXPECT_EQ(window, "none") << "no result window shows";
     EXPECT_EQ(seen, (std::vector<std::string>{"darkening", "nightAnimation", "results",
                                               "forwardClock", "dawn", "tapWait"}));
     EXPECT_EQ(NightDate(), "8/3");
