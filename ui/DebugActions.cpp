@@ -281,8 +281,12 @@ std::string Write(const std::filesystem::path& path) {
     if (game.isTutorial) Refuse("nothing is saved while the tutorial runs");
     if (engine::SceneManager::sceneCount() != 1) Refuse("a scene is loading; nothing is saved");
     // A save takes the reward screen's coins and tickets back until the
-    // sequence is replayed after a load, which this game will not do.
-    if (!Hooks::resultEnd()) Refuse("the outing's results are showing; write after them");
+    // sequence is replayed after a load, which this game will not do. A
+    // night's results have no reward (the night starts them from nothing)
+    // and a load plays the night again, so the night can be written.
+    if (!Hooks::resultEnd() && !DayManager::instance().GetIsNightEvent()) {
+        Refuse("the outing's results are showing; write after them");
+    }
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
         Refuse(path.string() + " exists already; choose another file");

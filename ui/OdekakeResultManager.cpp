@@ -481,6 +481,9 @@ void OdekakeResultManager::StartDayResults() {
     // takes back only what this sequence has given.
     ResetTotals();
     isResultEnd = false;
+    // A day's sequence from the start: a save during the notice must not
+    // play last night again at the next launch.
+    isNight = false;
     const auto first = [this] {
         InitResult(false);
         SetMemoryWindow_First();

@@ -377,6 +377,35 @@ TEST_F(OutingResults, ANightWithNothingToShowEndsAtOnce) {
     NightSequence::closeBlackOut.Plug(oldDawn);
 }
 
+TEST_F(OutingResults, AnOutingsResultsCutShortAfterANightReplayAsTheOutingsNotTheNight) {
+    int nights = 0;
+    int dawns = 0;
+    auto oldNight = Hooks::nightStarts.Plug([&] { ++nights; });
+    auto oldDawn = NightSequence::closeBlackOut.Plug([&] { ++dawns; });
+    // Last night, with nothing to show, is over.
+    outing().InitParam();
+    NightSequence::resultsBegin();
+    NightSequence::presentResults();
+    NightSequence::resultsFinish();
+    ASSERT_EQ(dawns, 1);
+    // Today he comes back, and the game quits while the notice shows.
+    Plan({{kShopEvent}});
+    outing().odekakeResultWait = true;
+    game.Frames(2);
+    ASSERT_EQ(Window(), "notice");
+    EXPECT_FALSE(results().isNight);
+    ASSERT_TRUE(game.Relaunch());
+    EXPECT_EQ(nights, 0) << "no night is played again";
+    EXPECT_FALSE(results().isNight);
+    EXPECT_EQ(Window(), "notice");
+    game.Wait(3.3);
+    EXPECT_EQ(Window(), "placeCard");
+    PlayThrough();
+    EXPECT_TRUE(results().isResultEnd);
+    Hooks::nightStarts.Plug(oldNight);
+    NightSequence::closeBlackOut.Plug(oldDawn);
+}
+
 TEST_F(OutingResults, ANightCutShortStartsAgainAfterTheNextLaunch) {
     int nights = 0;
     auto oldNight = Hooks::nightStarts.Plug([&] { ++nights; });

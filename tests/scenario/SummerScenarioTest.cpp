@@ -1,5 +1,5 @@
 // A whole summer played fast: each day passes while the game is away, its
-// night plays to the tap, and after the thirty-first night the ending plays
+// night plays to the tap (its conversations read through), and after the thirty-first night the ending plays
 // and the next summer starts on day 1. With both key entries held it is the
 // good ending, otherwise the normal one.
 
@@ -22,6 +22,11 @@ class SummerScenario : public testing::TestWithParam<bool> {
         for (int frames = 0; !done() && frames < limit * 30.0; ++frames) game.Frames(1);
         return done();
     }
+    // Frames until done(), the player tapping through what the outings and
+    // the nights show on the way.
+    bool PlayUntil(const std::function<bool()>& done, double limit) {
+        return WaitFor([&] { return done() || (game.TapResultWindow(0.0) && done()); }, limit);
+    }
     ViewObserver_NightEvent& Night() {
         return *engine::GameObject::FindObjectOfType<ViewObserver_NightEvent>(true);
     }
@@ -42,13 +47,14 @@ TEST_P(SummerScenario, ThirtyOneDaysToTheirEndingAndIntoTheNextSummer) {
         // A day spent away: the clock stops at its end and the night starts
         // at the first idle frame, after whatever the outing brought back.
         game.Away(DayManager::baseDayTime);
-        ASSERT_TRUE(WaitFor([&] { return Night().isTapWait; }, 60.0)) << "night of day " << day;
+        ASSERT_TRUE(PlayUntil([&] { return Night().isTapWait; }, 60.0)) << "night of day " << day;
         ASSERT_EQ(DayManager::instance().GetDay(), day);
         game.Tap("Canvas-Night/BlackOut");
     }
     game.Away(DayManager::baseDayTime);
     EndingStoryManager& ending = EndingStoryManager::instance();
-    ASSERT_TRUE(WaitFor([&] { return ending.stage() == EndingStoryManager::Stage::Letter; }, 60.0));
+    ASSERT_TRUE(
+        PlayUntil([&] { return ending.stage() == EndingStoryManager::Stage::Letter; }, 60.0));
     EXPECT_EQ(ending.endingId, good ? 0 : 1);
     ending.TapCloseButton();
     ASSERT_TRUE(WaitFor([&] { return ending.tapState == 0; }, 10.0));
@@ -62,7 +68,7 @@ TEST_P(SummerScenario, ThirtyOneDaysToTheirEndingAndIntoTheNextSummer) {
     EXPECT_EQ(game.Value("/night/shown"), false);
     // The new summer's first day runs and ends with its own night.
     game.Away(DayManager::baseDayTime);
-    ASSERT_TRUE(WaitFor([&] { return Night().isTapWait; }, 60.0));
+    ASSERT_TRUE(PlayUntil([&] { return Night().isTapWait; }, 60.0));
     game.Tap("Canvas-Night/BlackOut");
     EXPECT_EQ(game.Value("/DayManager/day"), 2);
     EXPECT_EQ(game.Value("/DayManager/loopCount"), 1);

@@ -5,6 +5,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "ui/OdekakeResultManager.h"
+#include "visitors/StoryManager.h"
 
 namespace {
 
@@ -62,6 +64,34 @@ bool GameHarness::Wait(double seconds) {
 
 bool GameHarness::Tap(std::string_view path) {
     return Try("Tap", [&] { driver_.Tap(path); });
+}
+
+bool GameHarness::TapResultWindow(double settle) {
+    const auto* results = engine::GameObject::FindObjectOfType<OdekakeResultManager>(true);
+    if (!results) return false;
+    const std::string window = results->ShownWindow();
+    bool tapped = true;
+    if (window == "story") {
+        for (int taps = 0; StoryManager::instance().IsRunning() && taps < 300; ++taps) {
+            tapped = tapped && Tap("Canvas-story/DocumentRoot/MessageBox");
+        }
+        tapped = tapped && Tap("Canvas-story/DocumentRoot/BUTTON_close");
+    } else if (window == "memory") {
+        tapped = Tap("Canvas-Memory/DocumentRoot/BUTTON_close");
+    } else if (window == "itemPopup") {
+        tapped = Tap("Canvas-ItemPopup/DocumentRoot/BUTTON_close");
+    } else if (window == "placeCard") {
+        tapped = Tap("Canvas-informationMemory/DocumentRoot/Card");
+    } else if (window == "collection") {
+        tapped = Tap("Canvas-SlideCollection/DocumentRoot/Entry");
+    } else if (window == "reward") {
+        tapped = Tap("Canvas-Reward/DocumentRoot/Panel");
+    } else if (window == "putBack") {
+        tapped = Tap("Canvas-PutBackItem/DocumentRoot/Board");
+    } else {
+        return false;
+    }
+    return tapped && (settle <= 0.0 || Wait(settle));
 }
 
 bool GameHarness::Press(engine::Vector2 point) {

@@ -50,6 +50,10 @@ class GameHarness {
     bool Move(engine::Vector2 point);
     bool Back();
     bool Away(double seconds);
+    // The player's next step on the result window showing (a conversation
+    // read to its end and closed, a memory, an entry, a reward...), then
+    // settle seconds; false when no result window waits for a tap.
+    bool TapResultWindow(double settle = 0.6);
     void AdvanceClock(double seconds);
     void SetClock(const engine::LocalDateTime& when);
     void Seed(std::uint32_t seed);

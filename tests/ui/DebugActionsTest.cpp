@@ -206,6 +206,12 @@ TEST_F(DevGame, WriteSavesTheStateIntoANewFileAndLeavesTheGamesSaveAlone) {
     EXPECT_NE(showing.err.find("the outing's results are showing"), std::string::npos)
         << showing.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.db"));
+    // A night's results hold no reward: the night in progress is written.
+    const Result night = RunScript(game, "debug night\nframes 2\ndebug write " +
+                                             (dir.path() / "night.db").string() + "\n");
+    ASSERT_FALSE(Hooks::resultEnd()) << "the night's results run";
+    EXPECT_EQ(night.code, 0) << night.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "night.db"));
     // A file that exists is never written over.
     const Result again = RunScript(game, "debug write " + file.string() + "\n");
     EXPECT_EQ(again.code, ScriptRunner::kScriptError);

@@ -44,11 +44,18 @@ class EndingTest : public testing::Test {
         game.Press({0.0f, 300.0f});
         game.Release({0.0f, 300.0f});
     }
-    // The last night of the summer, up to its ending's letter.
+    // The last night of the summer, its conversations read through, up to
+    // its ending's letter.
     void PlayLastNight() {
         DayManager::instance().SetDay(31);
         DayManager::instance().GotoNight();
-        WaitForStage(Stage::Letter, 30.0);
+        WaitFor(
+            [&] {
+                if (Ending().stage() == Stage::Letter) return true;
+                game.TapResultWindow(0.0);
+                return false;
+            },
+            40.0);
     }
     std::string Picture(const std::string& path) {
         return game.Find(path)->GetComponent<engine::Image>()->sprite();

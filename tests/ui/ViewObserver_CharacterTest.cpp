@@ -17,6 +17,7 @@
 #include "items/CollectionManager.h"
 #include "outing/OdekakeManager.h"
 #include "support/GameHarness.h"
+#include "ui/OdekakeResultManager.h"
 #include "ui/ViewObserver_CharacterPopup.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/StoryManager.h"
@@ -163,9 +164,15 @@ TEST_F(CharacterScreen, TheConversationOfAnOutingReadsAgainFromTheDetailOnceSeen
     ASSERT_NE(row, -1) << "the outing planned no conversation";
     StoryManager& stories = StoryManager::instance();
     const int chara = stories.SpeakerOf(row);
-    // The end of the outing's results marks its conversations seen (played
-    // through by the results' own tests; here, while he is still out).
-    stories.OnIsGet(outings.StoryRows());
+    game.Away(3600);
+    ASSERT_FALSE(outings.isOut());
+    // His results, played through, mark their conversations seen.
+    const OdekakeResultManager& results = OdekakeResultManager::instance();
+    for (int frames = 0; frames < 3000 && !(stories.IsGet(row) && results.isResultEnd); ++frames) {
+        if (!game.TapResultWindow()) game.Frames(1);
+    }
+    ASSERT_TRUE(stories.IsGet(row));
+    ASSERT_TRUE(results.isResultEnd);
 
     OpenList();
     TapEntry(chara);

@@ -269,7 +269,7 @@ TEST_F(MapScreen, NewPlacesWaitForTheirCardsAndThenBlinkIn) {
 }
 
 TEST_F(MapScreen, WithoutCardsTheNewPlacesAppearAtOnce) {
-    // As in a scene without the card panel.
+    // As in a scene without the cards panel.
     ViewObserver_Map::startNewPlace.Plug([](ViewObserver_Map&, int) { return false; });
     PlaceManager& places = PlaceManager::instance();
     places.AddPlaceList(kSunflower);

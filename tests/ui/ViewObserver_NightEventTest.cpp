@@ -18,6 +18,7 @@
 #include "support/GameHarness.h"
 #include "ui/EndingStoryManager.h"
 #include "ui/NightSequence.h"
+#include "ui/OdekakeResultManager.h"
 #include "ui/ViewObserver_NightEvent.h"
 
 namespace {
@@ -33,12 +34,13 @@ constexpr const char* kYes = "Canvas-MagicalClockAttention/DocumentRoot/BUTTON_y
 
 class NightTest : public testing::Test {
   protected:
-    ~NightTest() override { NightSequence::presentResults.Unplug(); }
-
     ViewObserver_NightEvent& Night() {
         return *engine::GameObject::FindObjectOfType<ViewObserver_NightEvent>(true);
     }
     DayManager& Days() { return DayManager::instance(); }
+    OdekakeResultManager& Results() {
+        return *engine::GameObject::FindObjectOfType<OdekakeResultManager>(true);
+    }
     std::string NightDate() { return Night().dayText->text(); }
     std::string HeaderDate() { return Days().dayText->text(); }
 
@@ -55,16 +57,19 @@ class NightTest : public testing::Test {
     void WaitForStage(Stage stage, double limit = 30.0) {
         WaitFor([&] { return Night().stage() == stage; }, limit);
     }
-    // Every stage the night passes through until it waits for the tap.
-    std::vector<std::string> StagesUntilTap() {
+    // Every stage the night passes through until it reaches stage, the
+    // player tapping through the result windows it shows on the way.
+    std::vector<std::string> StagesUntil(Stage stage) {
         std::vector<std::string> seen;
-        WaitFor([&] {
+        const auto reached = [&] {
             const std::string now = ViewObserver_NightEvent::StageName(Night().stage());
             if (seen.empty() || seen.back() != now) seen.push_back(now);
-            return Night().stage() == Stage::TapWait;
-        });
+            return Night().stage() == stage;
+        };
+        WaitFor([&] { return reached() || (game.TapResultWindow(0.0) && reached()); });
         return seen;
     }
+    std::vector<std::string> StagesUntilTap() { return StagesUntil(Stage::TapWait); }
     void OpenClock() {
         game.Tap(kClockButton);
         game.Frames(10);
@@ -77,25 +82,36 @@ class NightTest : public testing::Test {
 
 TEST_F(NightTest, ANightWithNothingToShowTurnsTheDateBeforeTheTapAndTheDayAtIt) {
     ASSERT_TRUE(game.Launch());
+    // No conversation belongs to the second night.
+    Days().SetDay(2);
     Days().GotoNight();
     game.Frames(2);
     EXPECT_TRUE(Night().shown());
     EXPECT_TRUE(Days().GetIsNightEvent());
-    EXPECT_EQ(NightDate(), "8/1");
+    EXPECT_EQ(NightDate(), "8/2");
 
     // Nothing to show: from the picture run straight on to the clock.
-    EXPECT_EQ(StagesUntilTap(), (std::vector<std::string>{"darkening", "nightAnimation", "results",
-                                                          "forwardClock", "dawn", "tapWait"}));
-    EXPECT_EQ(NightDate(), "8/2");
-    EXPECT_EQ(HeaderDate(), "8/2");
-    EXPECT_EQ(Days().GetDay(), 1);
+    std::vector<std::string> seen;
+    std::string window = "none";
+    WaitFor([&] {
+        const std::string now = ViewObserver_NightEvent::StageName(Night().stage());
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        if (window == "none") window = Results().ShownWindow();
+        return Night().stage() == Stage::TapWait;
+    });
+    EXPECT_EQ(window, "none") << "no result window shows";
+    EXPECT_EQ(seen, (std::vector<std::string>{"darkening", "nightAnimation", "results",
+                                              "forwardClock", "dawn", "tapWait"}));
+    EXPECT_EQ(NightDate(), "8/3");
+    EXPECT_EQ(HeaderDate(), "8/3");
+    EXPECT_EQ(Days().GetDay(), 2);
     EXPECT_EQ(TestWorld::CountEffects("MAGICAL_CLOCK"), 0) << "only a night the clock brought";
     game.Wait(5);
-    EXPECT_EQ(Days().GetDay(), 1) << "the day waits for the tap";
+    EXPECT_EQ(Days().GetDay(), 2) << "the day waits for the tap";
 
     game.Tap(kNightTap);
     EXPECT_FALSE(Night().shown());
-    EXPECT_EQ(Days().GetDay(), 2);
+    EXPECT_EQ(Days().GetDay(), 3);
     EXPECT_FALSE(Days().GetIsNightEvent());
     game.Wait(1);
     EXPECT_GT(Days().time, 0.0f) << "the new day's clock runs";
@@ -109,7 +125,10 @@ TEST_F(NightTest, TheNightsConversationsGiveTheirItemsAtTheTapOnce) {
     // A night with one conversation that gives two of item 3; the result
     // sequence closes the black-out when it is done.
     bool presented = false;
-    NightSequence::presentResults.Plug([&] {
+    struct Restore {
+        decltype(NightSequence::presentResults)::Function before;
+        ~Restore() { NightSequence::presentResults.Plug(std::move(before)); }
+    } restore{NightSequence::presentResults.Plug([&] {
         presented = true;
         Entity_StoryEventParam::Param talk;
         talk.ITEM = 3;
@@ -117,7 +136,7 @@ TEST_F(NightTest, TheNightsConversationsGiveTheirItemsAtTheTapOnce) {
         Entity_StoryEventParam::Param none;
         none.ITEM = -1;
         OdekakeManager::instance().storyEventParam = {talk, std::nullopt, none};
-    });
+    })};
     Days().GotoNight();
     WaitFor([&] { return presented; });
     game.Wait(3);
@@ -139,12 +158,8 @@ TEST_F(NightTest, TheLastNightHandsOverToTheEndingAfterItsDelaysWithoutADawn) {
     ASSERT_TRUE(game.Launch());
     Days().SetDay(31);
     Days().GotoNight();
-    std::vector<std::string> seen;
-    WaitFor([&] {
-        const std::string now = ViewObserver_NightEvent::StageName(Night().stage());
-        if (seen.empty() || seen.back() != now) seen.push_back(now);
-        return Night().stage() == Stage::HandOver;
-    });
+    // The last night's conversations are read first.
+    const std::vector<std::string> seen = StagesUntil(Stage::HandOver);
     EndingStoryManager& ending = EndingStoryManager::instance();
     const double handOver =
         WaitFor([&] { return ending.stage() != EndingStoryManager::Stage::None; });
@@ -276,13 +291,19 @@ TEST_F(NightTest, TonightWhileOutBringsHimBackAndTheNightWaitsForHisResults) {
     EXPECT_EQ(game.Value("/outing/isOutMago"), false);
     EXPECT_EQ(Days().time, DayManager::baseDayTime);
     EXPECT_EQ(game.Value("/GameManager/nowMagicClock"), clocks) << "the clock is never used up";
-    // His results come first; the night follows them.
-    if (game.Value("/outing/odekakeResultWait") == true) {
-        EXPECT_FALSE(Night().shown());
-    }
-    WaitFor([&] { return Night().shown(); }, 5.0);
+    // His results come first, window by window; the night follows them.
+    game.Frames(2);
+    EXPECT_EQ(Results().ShownWindow(), "notice");
+    EXPECT_FALSE(Night().shown());
+    int windows = 0;
+    WaitFor([&] {
+        if (Night().shown()) return true;
+        if (game.TapResultWindow()) ++windows;
+        return false;
+    });
+    EXPECT_GT(windows, 0) << "his outing brought something to show";
     EXPECT_EQ(game.Value("/outing/odekakeResultWait"), false);
-    WaitForStage(Stage::TapWait);
+    StagesUntilTap();
     EXPECT_EQ(TestWorld::CountEffects("MAGICAL_CLOCK"), 1)
         << "the clock's night plays its sound once";
     game.Tap(kNightTap);
