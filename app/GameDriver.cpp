@@ -86,9 +86,17 @@ void GameDriver::Launch(const std::string& scene) {
 
 void GameDriver::LaunchFromTitle() {
     Launch(kTitleScene);
+    StartFromTitle();
+}
+
+void GameDriver::StartFromTitle() {
+    RequireRunning("title");
     // As a player taps through: the first tap skips the logo while it is
     // showing, the next one starts the game, which comes up once loaded.
     auto title = [] { return engine::GameObject::FindObjectOfType<TitleManager>(); };
+    for (int i = 0; i < static_cast<int>(kTitleWaitSeconds / kFrameSeconds) && !title(); ++i) {
+        Step();
+    }
     if (!title()) throw DriverError("launch: the title scene has no TitleManager");
     if (title()->isFading) Tap(kTitleTapArea);
     if (!running()) return;

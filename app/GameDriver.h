@@ -69,6 +69,9 @@ class GameDriver {
     // while it shows, a tap that starts the game, and the game scene once it
     // has come up.
     void LaunchFromTitle();
+    // From the title on screen (after a launch, or the way back from the
+    // game or an ending), taps through to the game as a player does.
+    void StartFromTitle();
     // Whether a first start runs the help and the tour (the window game
     // always does). Off by default, so that tests and tools play a new game
     // past it unless they ask for it; takes effect at the next launch.

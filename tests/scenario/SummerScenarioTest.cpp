@@ -61,6 +61,9 @@ TEST_P(SummerScenario, ThirtyOneDaysToTheirEndingAndIntoTheNextSummer) {
     game.Press({0.0f, 0.0f});
     game.Release({0.0f, 0.0f});
     game.Wait(3);
+    // Back at the title, as a player is; the next summer starts from there.
+    EXPECT_EQ(game.Value("/title/shown"), true);
+    ASSERT_TRUE(game.StartFromTitle());
 
     EXPECT_EQ(game.Value("/DayManager/day"), 1);
     EXPECT_EQ(game.Value("/DayManager/loopCount"), 1);

@@ -54,6 +54,10 @@ bool GameHarness::Relaunch() {
     return Quit() && Launch(lastScene_);
 }
 
+bool GameHarness::StartFromTitle() {
+    return Try("StartFromTitle", [&] { driver_.StartFromTitle(); });
+}
+
 bool GameHarness::Frames(int count) {
     return Try("Frames", [&] { driver_.Frames(count); });
 }

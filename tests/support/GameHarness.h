@@ -40,6 +40,8 @@ class GameHarness {
     bool Quit();
     // Quit (the game saves) and launch the same scene again on the same store.
     bool Relaunch();
+    // From the title on screen, taps through to the game as a player does.
+    bool StartFromTitle();
     bool running() const { return driver_.running(); }
 
     bool Frames(int count);

@@ -101,15 +101,16 @@ TEST_F(EndingTest, AfterTheEndingTheNextSummerStartsOnDayOneWithTenClocksOnce) {
     WaitForStage(Stage::FinalTap, 5.0);
     TapScreen();
     EXPECT_EQ(Ending().stage(), Stage::Leaving);
-    // The flash, then the game starts again from the saved state.
+    // The flash, then the title, from which the next summer starts.
     game.Wait(3);
+    EXPECT_EQ(game.Value("/title/shown"), true);
+    EXPECT_EQ(game.Value("/title/fromEnding"), true) << "the title read the ending's mark";
+    ASSERT_TRUE(game.StartFromTitle());
     EXPECT_EQ(game.Value("/DayManager/day"), 1);
     EXPECT_EQ(game.Value("/DayManager/loopCount"), 1);
     EXPECT_EQ(game.Value("/DayManager/isNightEvent"), false);
     EXPECT_EQ(game.Value("/GameManager/nowMagicClock"), clocks + 10);
     EXPECT_EQ(game.Value("/ending/playing"), false);
-    ASSERT_TRUE(game.store().HasKey("fromEnding"));
-    EXPECT_EQ(game.store().GetString("fromEnding", ""), "True");
     EXPECT_EQ(game.store().GetString("AddMagicalClock", ""), "False");
 
     ASSERT_TRUE(game.Relaunch());
