@@ -84,6 +84,11 @@ void TutorialManager::Advance(int from, int to) {
     Show(to, true);
 }
 
+void TutorialManager::ShowBlocker(int panel, bool on) {
+    engine::Transform* t = sectionObj[panel] ? sectionObj[panel]->transform() : nullptr;
+    if (t && t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(on);
+}
+
 void TutorialManager::ShowTarget(bool on) {
     if (engine::GameObject* target = tapButton.get()) target->SetActive(on);
 }
@@ -165,8 +170,7 @@ void TutorialManager::Update() {
             PlayOK();
             Show(9, false);
             Show(10, true);
-            engine::Transform* panel = sectionObj[10]->transform();
-            if (panel->childCount() > 0) panel->GetChild(0)->gameObject()->SetActive(false);
+            ShowBlocker(10, false);
             for (engine::Graphic* g :
                  sectionObj[10]->GetComponentsInChildren<engine::Graphic>(true))
                 g->SetRaycastTarget(false);

@@ -50,10 +50,9 @@ TEST_F(Prompts, YesOrNoEndsTheReviewRequestForGoodCloseDoesNot) {
         if (answer == "no") Review().No();
         if (answer == "close") Review().Close();
         EXPECT_FALSE(WindowShown());
-        EXPECT_EQ(game.openedLinks().size(), links + (answer == "yes" ? 1 : 0));
-        if (answer == "yes") {
-            EXPECT_EQ(game.openedLinks().back(), "https://example.com/misesaki/store");
-        }
+        // This build has no store page: even "yes" opens nothing, but it
+        // still takes the answer.
+        EXPECT_EQ(game.openedLinks().size(), links);
         // The answer is on disk: the next start asks again only after a close.
         ASSERT_TRUE(game.Relaunch());
         EXPECT_EQ(Review().ShowReview(), c.asksAgain);
