@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/AnalyticsService.h"
 #include "core/DataError.h"
 #include "core/DayManager.h"
 #include "core/ExecManager.h"
@@ -21,6 +20,7 @@
 #include "engine/Tween.h"
 #include "engine/TweenHelpers.h"
 #include "outing/OdekakeManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/ViewObserver_Bag.h"
 #include "ui/ViewObserver_BagPopup.h"
@@ -249,7 +249,7 @@ void TutorialManager::Finish() {
     Show(11, false);
     ShowTarget(false);
     gameObject()->SetActive(false);
-    AnalyticsService::Send("tutorial_end");
+    if (AnalyticsManager* relay = AnalyticsManager::FindInstance()) relay->Send("tutorial_end");
 }
 
 void TutorialManager::HideGuide(int i) {

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameDriver.h"
+#include "core/AnalyticsService.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "items/BagManager.h"
 #include "scenes/TutorialManager.h"
 #include "support/GameHarness.h"
+#include "support/ItemsScene.h"
 
 namespace {
 
@@ -156,6 +160,11 @@ TEST_F(Tutorial, QuittingHalfWayThroughTheTourLeavesNoSave) {
 TEST_F(Tutorial, TheClosingTextsComeOneAfterAnotherAndTheLastPressEndsTheTour) {
     ASSERT_TRUE(LaunchFromTitle());
     PlayToClosingTexts();
+    auto analytics = std::make_shared<AnalyticsRecorder>();
+    AnalyticsService::Install(analytics);
+    struct Uninstall {
+        ~Uninstall() { AnalyticsService::Install(nullptr); }
+    } uninstall;
     const TutorialManager& tour = TutorialManager::instance();
     ASSERT_EQ(tour.endText.size(), 3u);
     EXPECT_EQ(Panel(), 12);
@@ -173,6 +182,7 @@ TEST_F(Tutorial, TheClosingTextsComeOneAfterAnotherAndTheLastPressEndsTheTour) {
     Press();
     EXPECT_FALSE(Running());
     EXPECT_EQ(game.Value("/tutorial/tourShown"), false);
+    EXPECT_EQ(analytics->names, std::vector<std::string>{"tutorial_end"});
     // The first save comes with the next quit; the next start has no tour.
     EXPECT_FALSE(SavedAnything());
     ASSERT_TRUE(game.Quit());
