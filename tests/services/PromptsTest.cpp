@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/AnalyticsService.h"
+#include "core/Entity_LocalizeText.h"
+#include "core/LocalizeManager.h"
 #include "engine/GameObject.h"
 #include "services/AnalyticsManager.h"
 #include "services/CloudMessaging.h"
@@ -58,6 +62,19 @@ TEST_F(Prompts, YesOrNoEndsTheReviewRequestForGoodCloseDoesNot) {
         EXPECT_EQ(Review().ShowReview(), c.asksAgain);
         EXPECT_EQ(WindowShown(), c.asksAgain);
     }
+}
+
+TEST_F(Prompts, YesOpensTheStorePageWhenTheBuildHasOne) {
+    auto texts = std::make_shared<Entity_LocalizeText>();
+    Entity_LocalizeText::Sheet sheet{"common", {{"ID", {"JPN", "JPN_memo"}}}};
+    sheet.list.push_back({reviewManager::kStoreLinkKey, {"https://example.com/misesaki/store", ""}});
+    texts->sheets.push_back(sheet);
+    LocalizeManager::instance().SetTable(texts);
+    ASSERT_TRUE(Review().ShowReview());
+    Review().Yes();
+    ASSERT_EQ(game.openedLinks().size(), 1u);
+    EXPECT_EQ(game.openedLinks().back(), "https://example.com/misesaki/store");
+    EXPECT_FALSE(reviewManager::canOneMoreReview());
 }
 
 TEST_F(Prompts, TheAnalyticsRelayNamesTheTablesEventsAndNothingElse) {
