@@ -16,6 +16,7 @@
 #include "scenes/TouchToStart.h"
 #include "scenes/TutorialManager.h"
 #include "ui/HelpManager.h"
+#include "ui/OdekakeResultManager.h"
 #include "ui/OptionViewObserver.h"
 #include "ui/ViewObserver_ScreenShot.h"
 #include "ui/ViewObserver_quitGame.h"
@@ -116,6 +117,14 @@ void SceneComponents::Register() {
     ComponentRegistry::Register<TutorialManager>("TutorialManager");
     engine::PersistentCall::RegisterMethod<TitleManager>("TitleManager.Clicked",
                                                          &TitleManager::Clicked);
+    // The result sequence sits below the tour: its end and its first
+    // memory's close reach the tour through these.
+    OdekakeResultManager::tutorialAdvance.Plug([] {
+        if (TutorialManager* tour = TutorialManager::FindInstance()) tour->TapButton();
+    });
+    OdekakeResultManager::hideTutorialGuide.Plug([](int i) {
+        if (TutorialManager* tour = TutorialManager::FindInstance()) tour->HideGuide(i);
+    });
     RegisterDump();
 }
 

@@ -15,11 +15,14 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "scenes/GameSceneManager.h"
+#include "services/reviewManager.h"
 #include "ui/GameLinks.h"
 
 Slot<void()> TitleManager::showReview{[] {
-    if (auto* title = engine::GameObject::FindObjectOfType<TitleManager>()) {
-        if (engine::GameObject* review = title->refReview.get()) review->SetActive(true);
+    if (reviewManager* review = reviewManager::FindInstance()) {
+        review->ShowReview();
+    } else {
+        engine::Debug::LogError("TitleManager: the title has no reviewManager");
     }
 }};
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/AnalyticsService.h"
 #include "core/DataError.h"
 #include "core/DayManager.h"
 #include "core/ExecManager.h"
@@ -21,6 +20,7 @@
 #include "engine/Tween.h"
 #include "engine/TweenHelpers.h"
 #include "outing/OdekakeManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/ViewObserver_Bag.h"
 #include "ui/ViewObserver_BagPopup.h"
@@ -82,6 +82,11 @@ void TutorialManager::Advance(int from, int to) {
     PlayOK();
     Show(from, false);
     Show(to, true);
+}
+
+void TutorialManager::ShowBlocker(int panel, bool on) {
+    engine::Transform* t = sectionObj[panel] ? sectionObj[panel]->transform() : nullptr;
+    if (t && t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(on);
 }
 
 void TutorialManager::ShowTarget(bool on) {
@@ -165,8 +170,7 @@ void TutorialManager::Update() {
             PlayOK();
             Show(9, false);
             Show(10, true);
-            engine::Transform* panel = sectionObj[10]->transform();
-            if (panel->childCount() > 0) panel->GetChild(0)->gameObject()->SetActive(false);
+            ShowBlocker(10, false);
             for (engine::Graphic* g :
                  sectionObj[10]->GetComponentsInChildren<engine::Graphic>(true))
                 g->SetRaycastTarget(false);
@@ -245,7 +249,7 @@ void TutorialManager::Finish() {
     Show(11, false);
     ShowTarget(false);
     gameObject()->SetActive(false);
-    AnalyticsService::Send("tutorial_end");
+    if (AnalyticsManager* relay = AnalyticsManager::FindInstance()) relay->Send("tutorial_end");
 }
 
 void TutorialManager::HideGuide(int i) {

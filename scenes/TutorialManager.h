@@ -77,6 +77,8 @@ class TutorialManager : public engine::Cloneable<TutorialManager, UniqueObject<T
     void Advance(int from, int to);
     void PlaceTarget(int placement);
     void ShowTarget(bool on);
+    // A panel's first child: the full-screen blocker under its message.
+    void ShowBlocker(int panel, bool on);
     void ShowEndText(int index);
     void Finish();
     void PulseGuides();

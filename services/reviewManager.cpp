@@ -1,5 +1,7 @@
 #include "services/reviewManager.h"
 
+#include <string>
+
 #include "core/LocalizeManager.h"
 #include "core/SaveManager.h"
 #include "engine/Application.h"
@@ -43,7 +45,13 @@ bool reviewManager::ShowReview() {
 
 void reviewManager::Yes() {
     lastAnswer = "yes";
-    engine::Application::OpenURL(LocalizeManager::instance().GetString(kStoreLinkKey));
+    // A build without a store page still takes the answer.
+    const std::string link = LocalizeManager::instance().GetString(kStoreLinkKey);
+    if (link.empty()) {
+        engine::Debug::Log(std::string(kStoreLinkKey) + ": this build has no store page");
+    } else {
+        engine::Application::OpenURL(link);
+    }
     Answered();
 }
 

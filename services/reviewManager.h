@@ -20,7 +20,7 @@ class reviewManager : public engine::Cloneable<reviewManager, UniqueObject<revie
 
     // Shows the window unless the player answered before; true when shown.
     bool ShowReview();
-    // Opens the store page; never asks again.
+    // Opens the store page when the build has one; never asks again.
     void Yes();
     // Never asks again.
     void No();

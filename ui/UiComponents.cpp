@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/DayManager.h"
 #include "core/Hooks.h"
 #include "core/Participants.h"
 #include "core/SpriteAnimation.h"
@@ -435,6 +436,24 @@ void UiComponents::RegisterResults() {
     });
     NightSequence::resultsFinish.Plug([] {
         if (R* results = R::FindInstance()) results->FinishNight();
+    });
+    // The first start's help leads into the tutorial's conversations, shown
+    // as a night's results; their close brings the tour.
+    HelpManager::playTutorialStory.Plug([] {
+        R* results = R::FindInstance();
+        OdekakeManager& outing = OdekakeManager::instance();
+        outing.CreateEventLog_tutorial();
+        if (!results) {
+            DayManager::instance().SetNextDay();
+            return;
+        }
+        results->InitResult(true);
+        if (results->isResultEnd) {
+            // No conversation to play: straight on to the tour.
+            NightSequence::closeBlackOut();
+            return;
+        }
+        results->SetStoryWindow(nullptr);
     });
     engine::StateDump::Register("result", &R::Dump);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/AnalyticsService.h"
 #include "core/DataError.h"
 #include "core/DayManager.h"
 #include "core/GameManager.h"
@@ -14,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "outing/OdekakeManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/ViewObserver_MagicalClockSelect.h"
 
@@ -22,6 +22,10 @@ namespace {
 template <class T>
 engine::Ref<T> ComponentOf(engine::GameObject* object) {
     return object ? object->GetComponent<T>() : nullptr;
+}
+
+void Analytics(const char* type) {
+    if (AnalyticsManager* relay = AnalyticsManager::FindInstance()) relay->Send(type);
 }
 
 }  // namespace
@@ -55,13 +59,13 @@ void ViewObserver_MagicalClockAttention::OnUse() {
     const bool night = !select || select->mode == ViewObserver_MagicalClockSelect::MODE::NIGHT;
     DayManager& days = DayManager::instance();
     if (night) {
-        AnalyticsService::Send("clock_use_night");
+        Analytics("clock_use_night");
         // The night's black-out plays the clock's sound, once.
         game.magicalClockSound.AddListener([] { GameManager::instance().SetMagicalClockSound(); });
         OdekakeManager::instance().QuickReturn();
         days.GotoNight();
     } else {
-        AnalyticsService::Send("clock_use_yesterday");
+        Analytics("clock_use_yesterday");
         OdekakeManager::instance().QuickReturn();
         days.isBackDate = true;
     }

@@ -1,17 +1,15 @@
 #pragma once
 // The window that asks for a review of the game. "Yes" opens the store
 // page and "no" declines: either way it is never asked again. The close
-// button only closes it, so it may ask another time.
+// button only closes it, so it may ask another time. The answer is kept by
+// the scene's reviewManager, the one place that stores it.
 
 #include "engine/Cloneable.h"
 
-class MenuViewUtility;
+class reviewManager;
 
 class review_ViewObserver : public engine::Cloneable<review_ViewObserver> {
   public:
-    static constexpr const char* kKey = "canOneMoreReview";
-    static constexpr const char* kStoreLink = "Android_AppURL";
-
     void OnClickYes();
     void OnClickNo();
     void OnClickClose();
@@ -22,5 +20,6 @@ class review_ViewObserver : public engine::Cloneable<review_ViewObserver> {
     void OnEnable() override;
 
   private:
-    void Decline();
+    // The scene's reviewManager; without one the window only closes.
+    void Answer(void (reviewManager::*answer)());
 };

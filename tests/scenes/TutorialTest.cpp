@@ -4,18 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameDriver.h"
+#include "core/AnalyticsService.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "items/BagManager.h"
 #include "scenes/TutorialManager.h"
 #include "support/GameHarness.h"
+#include "support/ItemsScene.h"
 
 namespace {
 
 constexpr const char* kTarget = "Canvas-tutorial/TapTarget";
+constexpr const char* kTalkLine = "Canvas-story/DocumentRoot/MessageBox";
+constexpr const char* kTalkClose = "Canvas-story/DocumentRoot/BUTTON_close";
 // A press on the tour's panels, away from the tap target.
 constexpr engine::Vector2 kPanelPoint{0, 300};
 
@@ -49,11 +55,32 @@ class Tutorial : public testing::Test {
         }
         return false;
     }
-    // The help page's tap: the tour starts.
+    // The help page's tap leads into the first talks; the tour follows them.
     void LeaveHelp() {
         game.Wait(0.5);
         Press();
         game.Frames(2);
+        for (int talk = 0; talk < 2; ++talk) {
+            ASSERT_EQ(game.Value("/result/window"), "story") << "talk " << talk;
+            EXPECT_EQ(game.Value("/tutorial/tourShown"), false);
+            PlayTalk();
+        }
+    }
+    // Taps through the conversation shown and closes it.
+    void PlayTalk() {
+        for (int i = 0; i < 100 && !engine::GameObject::Find(kTalkClose); ++i) {
+            ASSERT_TRUE(game.Tap(kTalkLine));
+        }
+        ASSERT_TRUE(game.Tap(kTalkClose));
+        game.Wait(0.6);
+    }
+    // Presses until the results show window, at most 20.
+    void PressUntil(const std::string& window) {
+        for (int i = 0; i < 20 && game.Value("/result/window") != window; ++i) {
+            Press();
+            game.Wait(0.6);
+        }
+        ASSERT_EQ(game.Value("/result/window"), window);
     }
     // Plays the tour up to the closing texts (state 13).
     void PlayToClosingTexts() {
@@ -76,10 +103,25 @@ class Tutorial : public testing::Test {
         EXPECT_EQ(game.Value("/outing/isOutMago"), true);
         Press();  // 9: he is back
         EXPECT_EQ(game.Value("/outing/isOutMago"), false);
-        game.Press(kPanelPoint);  // 10
+        // His results: the came-back notice goes by itself, the place card
+        // takes presses; the tour waits on panel 9 for the memory.
+        game.Wait(4);
+        PressUntil("memory");
+        ASSERT_EQ(Panel(), 9);
+        Press();  // 10: the memory's first press is the tour's
+        ASSERT_EQ(Panel(), 10);
+        ASSERT_EQ(game.Value("/result/window"), "memory");
+        // Panel 10 lets the results' own windows take their taps.
+        ASSERT_TRUE(game.Tap("Canvas-Memory/DocumentRoot/BUTTON_close"));
+        game.Wait(0.6);
+        ASSERT_TRUE(game.Tap("Canvas-SlideCollection/DocumentRoot/Entry"));
+        game.Wait(0.6);
+        ASSERT_EQ(game.Value("/result/window"), "reward");
         ASSERT_EQ(Panel(), 10);
         // 11: the end of the results moves the tour on.
-        game.Release(kPanelPoint);
+        ASSERT_TRUE(game.Tap("Canvas-Reward/DocumentRoot/Panel"));
+        game.Wait(0.6);
+        ASSERT_EQ(game.Value("/result/isResultEnd"), true);
         ASSERT_EQ(Step(), 13);
     }
 
@@ -118,6 +160,11 @@ TEST_F(Tutorial, QuittingHalfWayThroughTheTourLeavesNoSave) {
 TEST_F(Tutorial, TheClosingTextsComeOneAfterAnotherAndTheLastPressEndsTheTour) {
     ASSERT_TRUE(LaunchFromTitle());
     PlayToClosingTexts();
+    auto analytics = std::make_shared<AnalyticsRecorder>();
+    AnalyticsService::Install(analytics);
+    struct Uninstall {
+        ~Uninstall() { AnalyticsService::Install(nullptr); }
+    } uninstall;
     const TutorialManager& tour = TutorialManager::instance();
     ASSERT_EQ(tour.endText.size(), 3u);
     EXPECT_EQ(Panel(), 12);
@@ -135,6 +182,7 @@ TEST_F(Tutorial, TheClosingTextsComeOneAfterAnotherAndTheLastPressEndsTheTour) {
     Press();
     EXPECT_FALSE(Running());
     EXPECT_EQ(game.Value("/tutorial/tourShown"), false);
+    EXPECT_EQ(analytics->names, std::vector<std::string>{"tutorial_end"});
     // The first save comes with the next quit; the next start has no tour.
     EXPECT_FALSE(SavedAnything());
     ASSERT_TRUE(game.Quit());

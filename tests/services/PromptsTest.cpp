@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/AnalyticsService.h"
+#include "core/Entity_LocalizeText.h"
+#include "core/LocalizeManager.h"
 #include "engine/GameObject.h"
 #include "services/AnalyticsManager.h"
 #include "services/CloudMessaging.h"
@@ -50,15 +54,27 @@ TEST_F(Prompts, YesOrNoEndsTheReviewRequestForGoodCloseDoesNot) {
         if (answer == "no") Review().No();
         if (answer == "close") Review().Close();
         EXPECT_FALSE(WindowShown());
-        EXPECT_EQ(game.openedLinks().size(), links + (answer == "yes" ? 1 : 0));
-        if (answer == "yes") {
-            EXPECT_EQ(game.openedLinks().back(), "https://example.com/misesaki/store");
-        }
+        // This build has no store page: even "yes" opens nothing, but it
+        // still takes the answer.
+        EXPECT_EQ(game.openedLinks().size(), links);
         // The answer is on disk: the next start asks again only after a close.
         ASSERT_TRUE(game.Relaunch());
         EXPECT_EQ(Review().ShowReview(), c.asksAgain);
         EXPECT_EQ(WindowShown(), c.asksAgain);
     }
+}
+
+TEST_F(Prompts, YesOpensTheStorePageWhenTheBuildHasOne) {
+    auto texts = std::make_shared<Entity_LocalizeText>();
+    Entity_LocalizeText::Sheet sheet{"common", {{"ID", {"JPN", "JPN_memo"}}}};
+    sheet.list.push_back({reviewManager::kStoreLinkKey, {"https://example.com/misesaki/store", ""}});
+    texts->sheets.push_back(sheet);
+    LocalizeManager::instance().SetTable(texts);
+    ASSERT_TRUE(Review().ShowReview());
+    Review().Yes();
+    ASSERT_EQ(game.openedLinks().size(), 1u);
+    EXPECT_EQ(game.openedLinks().back(), "https://example.com/misesaki/store");
+    EXPECT_FALSE(reviewManager::canOneMoreReview());
 }
 
 TEST_F(Prompts, TheAnalyticsRelayNamesTheTablesEventsAndNothingElse) {
