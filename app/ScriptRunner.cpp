@@ -181,7 +181,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
              } catch (const DebugActionError& e) {
                  Fail("debug " + c.Rest(0) + ": " + e.what());
              }
-           }},
+         }},
         {"replay", "ID", 1, 1,
          "plays ending ID again (0 good, 1 normal), as the\n"
          "character detail does",

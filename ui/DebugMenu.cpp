@@ -125,8 +125,8 @@ void DebugMenu::Awake() {
 
 void DebugMenu::Build() {
     Transform* root = gameObject()->transform();
-    GameObject* corner = MakeButton(kButtonName, root, buttonPosition, {40, 40}, "DBG", 13,
-                                    kCorner, [this] { Toggle(); });
+    GameObject* corner = MakeButton(kButtonName, root, buttonPosition, {40, 40}, "DBG", 13, kCorner,
+                                    [this] { Toggle(); });
     button_ = corner;
 
     GameObject* overlay = Node(kOverlayName, root, overlayPosition, {292, 34});

@@ -56,9 +56,12 @@ struct CastChange {
     bool view;
 };
 constexpr CastChange kCastChanges[] = {
-    {"そーすけ", 250, "おばあちゃん", false}, {"そーすけ", 260, "おばあちゃん", true},
-    {"エマ", 6, nullptr, false},              {"おねえちゃん", 272, nullptr, false},
-    {"やまわろ", 1, nullptr, true},           {"海のお姉さん", 1, nullptr, true},
+    {"そーすけ", 250, "おばあちゃん", false},
+    {"そーすけ", 260, "おばあちゃん", true},
+    {"エマ", 6, nullptr, false},
+    {"おねえちゃん", 272, nullptr, false},
+    {"やまわろ", 1, nullptr, true},
+    {"海のお姉さん", 1, nullptr, true},
 };
 
 }  // namespace
@@ -226,8 +229,10 @@ void OdekakeResultManager::HidePlaceCard() {
 void OdekakeResultManager::ShowCollection(int id, Action action) {
     ViewObserver_SlideCollection* slide = slideCollectionScript.get();
     if (!slide) {
-        engine::Debug::LogError("リザルト: no collection slide; entry " + N(id) + " is given without");
-        if (CollectionManager* entries = CollectionManager::FindInstance()) entries->AddCollection(id);
+        engine::Debug::LogError("リザルト: no collection slide; entry " + N(id) +
+                                " is given without");
+        if (CollectionManager* entries = CollectionManager::FindInstance())
+            entries->AddCollection(id);
         if (action) action();
         return;
     }
@@ -241,9 +246,9 @@ void OdekakeResultManager::SetStoryWindow(Action closeAction) {
     const auto* entry = Entry();
     StoryManager* stories = StoryManager::FindInstance();
     ViewObserver_Story* player = storyScript.get();
-    const int row =
-        entry && *entry && stories ? stories->GetStoryEventParam((*entry)->CHARA, (*entry)->STORY_ID)
-                                   : -1;
+    const int row = entry && *entry && stories
+                        ? stories->GetStoryEventParam((*entry)->CHARA, (*entry)->STORY_ID)
+                        : -1;
     if (row == -1 || !player) {
         engine::Debug::LogError("リザルト: stop " + N(count) + " has no conversation to play");
         close();
@@ -538,15 +543,15 @@ void OdekakeResultManager::LoadData() {
     SaveManager& save = SaveManager::instance();
     if (!save.HasKey(kIsNightKey)) return;
     // A flag that cannot be read keeps its start value: no sequence resumes.
-    for (auto [key, into] : {std::pair{kIsNightKey, &isNight},
-                             std::pair{kIsResultEndKey, &isResultEnd}}) {
+    for (auto [key, into] :
+         {std::pair{kIsNightKey, &isNight}, std::pair{kIsResultEndKey, &isResultEnd}}) {
         bool read = *into;
         try {
             save.Read(key, read);
             *into = read;
         } catch (const SaveDataError& e) {
-            engine::Debug::LogError(std::string(key) + " cannot be read; it keeps its value: " +
-                                    e.what());
+            engine::Debug::LogError(std::string(key) +
+                                    " cannot be read; it keeps its value: " + e.what());
         }
     }
 }

@@ -5,9 +5,9 @@
 #include "core/DayManager.h"
 #include "core/Hooks.h"
 #include "core/Participants.h"
+#include "core/SaveManager.h"
 #include "core/SpriteAnimation.h"
 #include "core/TimeManager.h"
-#include "core/SaveManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -19,6 +19,7 @@
 #include "items/BoxGacha.h"
 #include "items/ItemManager.h"
 #include "items/KujiManager.h"
+#include "outing/OdekakeManager.h"
 #include "ui/DebugActions.h"
 #include "ui/DebugMenu.h"
 #include "ui/EndingStoryManager.h"
@@ -30,8 +31,8 @@
 #include "ui/NightRegistration.h"
 #include "ui/NightSequence.h"
 #include "ui/OdekakeResultManager.h"
-#include "ui/ServiceScreens.h"
 #include "ui/OptionViewObserver.h"
+#include "ui/ServiceScreens.h"
 #include "ui/ShopBuyButton.h"
 #include "ui/SlideWindowManager.h"
 #include "ui/ViewObserver_Bag.h"
@@ -40,8 +41,8 @@
 #include "ui/ViewObserver_Character.h"
 #include "ui/ViewObserver_CharacterPopup.h"
 #include "ui/ViewObserver_Collection.h"
-#include "ui/ViewObserver_ItemPopup.h"
 #include "ui/ViewObserver_Information.h"
+#include "ui/ViewObserver_ItemPopup.h"
 #include "ui/ViewObserver_ItemShop.h"
 #include "ui/ViewObserver_Kuji.h"
 #include "ui/ViewObserver_KujiObtain.h"
@@ -60,7 +61,6 @@
 #include "ui/ViewObserver_Top.h"
 #include "ui/ViewObserver_backTitle.h"
 #include "ui/ViewObserver_informationMemory.h"
-#include "outing/OdekakeManager.h"
 #include "ui/ViewObserver_quitGame.h"
 #include "ui/review_ViewObserver.h"
 
@@ -244,7 +244,9 @@ void DumpCharacters(Json& dump) {
     if (const ViewObserver_CharacterPopup* d = list->detail.get()) {
         Json stories = Json::array();
         for (const auto& entry : d->storyEntries) {
-            stories.push_back({{"row", entry.row}, {"seen", entry.seen}, {"title", entry.title},
+            stories.push_back({{"row", entry.row},
+                               {"seen", entry.seen},
+                               {"title", entry.title},
                                {"path", entry.root ? entry.root->path() : ""}});
         }
         const auto ending = [](const engine::Button* b) -> Json {

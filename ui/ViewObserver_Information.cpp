@@ -68,7 +68,8 @@ void ViewObserver_Information::ReadFields(engine::ComponentReader& reader) {
                                      [this](engine::Text* c) { infoText = c; });
     reader.Object("panel", Need::Required, [this](engine::GameObject* o) { panel = o; });
     reader.Object("bagObj", Need::Optional, [this](engine::GameObject* o) { bagObj = o; });
-    reader.Object("bagPopupObj", Need::Optional, [this](engine::GameObject* o) { bagPopupObj = o; });
+    reader.Object("bagPopupObj", Need::Optional,
+                  [this](engine::GameObject* o) { bagPopupObj = o; });
     reader.Object("bagRemoveObj", Need::Optional,
                   [this](engine::GameObject* o) { bagRemoveObj = o; });
     reader.ComponentOf<GlobalViewObserver>("globalMenu", Need::Optional,

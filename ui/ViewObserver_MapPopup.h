@@ -42,7 +42,8 @@ class ViewObserver_MapPopup : public engine::Cloneable<ViewObserver_MapPopup>,
     // Opens the memory window on a seen memory; a scene without the window
     // logs that nothing opens. Tests plug it to see what a tap asks for.
     static void OpenMemoryWindow(int eventId);
-    static inline Slot<void(int eventId)> openMemory{[](int eventId) { OpenMemoryWindow(eventId); }};
+    static inline Slot<void(int eventId)> openMemory{
+        [](int eventId) { OpenMemoryWindow(eventId); }};
 
     struct Omoide {
         int id = -1;

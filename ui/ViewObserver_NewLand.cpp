@@ -8,8 +8,9 @@
 void ViewObserver_NewLand::OnEnable() {
     SoundManager::instance().PlaySE(SoundData::SE::RAINBOW_GET);
     hide_.Kill();
-    hide_ = engine::Tweens::DelayedCall(time, [this] { gameObject()->SetActive(false); })
-                .SetTarget(this);
+    hide_ = engine::Tweens::DelayedCall(time, [this] {
+                gameObject()->SetActive(false);
+            }).SetTarget(this);
 }
 
 void ViewObserver_NewLand::OnDisable() {

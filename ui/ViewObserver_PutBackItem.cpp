@@ -59,7 +59,8 @@ void ViewObserver_PutBackItem::Awake() {
     for (const auto& part : moveObj) {
         initPos_.push_back(part ? part->transform()->localPosition() : engine::Vector3{});
     }
-    if (engine::Image* picture = itemImage.get()) picture->transform()->SetLocalScale({0.65f, 0.65f, 1});
+    if (engine::Image* picture = itemImage.get())
+        picture->transform()->SetLocalScale({0.65f, 0.65f, 1});
 }
 
 void ViewObserver_PutBackItem::Init(int id) {
@@ -142,7 +143,8 @@ void ViewObserver_PutBackItem::Update() {
         .SetTarget(this);
     OdekakeManager& outing = OdekakeManager::instance();
     if (outing.hasRefundItem()) {
-        Fade(sousukeImage.get(), 1, 0, [this] { Init(OdekakeManager::instance().getRefundItem()); });
+        Fade(sousukeImage.get(), 1, 0,
+             [this] { Init(OdekakeManager::instance().getRefundItem()); });
         return;
     }
     Fade(sousukeImage.get(), 1, 0, [this] { Close(); });

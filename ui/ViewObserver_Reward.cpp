@@ -106,7 +106,8 @@ void ViewObserver_Reward::ReadFields(engine::ComponentReader& reader) {
                                      [this](engine::Text* c) { counNumText = c; });
     reader.ComponentOf<engine::Text>("ticketNumText", Need::Required,
                                      [this](engine::Text* c) { ticketNumText = c; });
-    reader.Object("emoticonObj", Need::Optional, [this](engine::GameObject* o) { emoticonObj = o; });
+    reader.Object("emoticonObj", Need::Optional,
+                  [this](engine::GameObject* o) { emoticonObj = o; });
 }
 
 void ViewObserver_Reward::OnCloned(const engine::CloneMap& map) {

@@ -30,7 +30,8 @@ void ViewObserver_SlideCollection::Awake() {
             .SetTarget(t);
     }
     if (engine::Image* rays = effectImage.get()) {
-        engine::DOLocalRotate(rays->transform(), {0, 0, -360}, 4.5f, engine::RotateMode::FastBeyond360)
+        engine::DOLocalRotate(rays->transform(), {0, 0, -360}, 4.5f,
+                              engine::RotateMode::FastBeyond360)
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1);
     }
@@ -62,9 +63,9 @@ void ViewObserver_SlideCollection::Init(int id, Action action) {
     }
     entries.AddCollection(id);
     if (engine::Text* label = text.get()) {
-        label->SetText(Utils::ReplaceString(
-            LocalizeManager::instance().GetString("COLLECTION_GET_TEXT"),
-            "<color=#FF9372>" + entries.GetName(id) + "</color>"));
+        label->SetText(
+            Utils::ReplaceString(LocalizeManager::instance().GetString("COLLECTION_GET_TEXT"),
+                                 "<color=#FF9372>" + entries.GetName(id) + "</color>"));
     }
 }
 
@@ -88,8 +89,7 @@ void ViewObserver_SlideCollection::ReadFields(engine::ComponentReader& reader) {
                                       [this](engine::Image* c) { collectionImage = c; });
     reader.ComponentOf<engine::Image>("kirakiraImage", Need::Required,
                                       [this](engine::Image* c) { kirakiraImage = c; });
-    reader.ComponentOf<engine::Text>("text", Need::Required,
-                                     [this](engine::Text* c) { text = c; });
+    reader.ComponentOf<engine::Text>("text", Need::Required, [this](engine::Text* c) { text = c; });
     reader.Prefab("confettiObj", Need::Optional,
                   [this](const engine::GameObject* o) { confettiObj = o; });
 }

@@ -119,9 +119,8 @@ void ViewObserver_SlideLand::StartNewCharacter(int id) {
         icon->SetSprite(TwoDigits("slideCharacterIcon", id + 1));
     }
     if (engine::Text* label = normalGrp.text.get()) {
-        label->SetText(
-            Utils::ReplaceString(LocalizeManager::instance().GetString("CHARA_GET_TEXT"),
-                                 Coloured(CharacterManager::instance().GetName(id))));
+        label->SetText(Utils::ReplaceString(LocalizeManager::instance().GetString("CHARA_GET_TEXT"),
+                                            Coloured(CharacterManager::instance().GetName(id))));
     }
 }
 
@@ -185,7 +184,8 @@ void ViewObserver_SlideLand::ReadFields(engine::ComponentReader& reader) {
     group("complateGrpObj", complateGrp);
     reader.Object("tapBlocObj", Need::Optional, [this](engine::GameObject* o) { tapBlocObj = o; });
     reader.Object("mapCanvas", Need::Optional, [this](engine::GameObject* o) { mapCanvas = o; });
-    reader.Object("charaCanvas", Need::Optional, [this](engine::GameObject* o) { charaCanvas = o; });
+    reader.Object("charaCanvas", Need::Optional,
+                  [this](engine::GameObject* o) { charaCanvas = o; });
     reader.Prefab("confettiObj", Need::Optional,
                   [this](const engine::GameObject* o) { confettiObj = o; });
 }

@@ -8,12 +8,12 @@
 
 #include <sys/wait.h>
 
+#include "core/CharaAnimationNames.h"
 #include "core/CoreComponents.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
-#include "services/ServicesComponents.h"
 #include "scenes/SceneComponents.h"
-#include "core/CharaAnimationNames.h"
+#include "services/ServicesComponents.h"
 #include "support/TempDir.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"

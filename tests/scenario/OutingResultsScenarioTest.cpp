@@ -34,18 +34,18 @@
 namespace {
 
 // Rows of the game's tables.
-constexpr int kShopEvent = 0;        // 駄菓子屋みせさき, picture 1, no entry
-constexpr int kYokanEvent = 2;       // 駄菓子屋みせさき, picture 3, entry 8
+constexpr int kShopEvent = 0;          // 駄菓子屋みせさき, picture 1, no entry
+constexpr int kYokanEvent = 2;         // 駄菓子屋みせさき, picture 3, entry 8
 constexpr int kPicturelessEvent = 76;  // 錦浜商店街, no picture
-constexpr int kGrandmaTalk = 9;      // おばあちゃん 3: item 3
-constexpr int kPolicemanTalk = 64;   // 駐在さん 3: item 16
-constexpr int kSeaLadyTalk = 72;     // 海のお姉さん 1: a memory after it (event 66)
-constexpr int kDonTalk = 44;         // ドン 2: item 14 ×2
-constexpr int kSousukeTalk = 0;      // そーすけ's first conversation
-constexpr int kFriendsItem = 24;     // 友達
-constexpr int kStrangerItem = 25;    // あまり会ったこと無い人
-constexpr int kSisterItem = 22;      // おねえちゃん
-constexpr int kCove = 10;            // 入江の秘密基地, locked at start
+constexpr int kGrandmaTalk = 9;        // おばあちゃん 3: item 3
+constexpr int kPolicemanTalk = 64;     // 駐在さん 3: item 16
+constexpr int kSeaLadyTalk = 72;       // 海のお姉さん 1: a memory after it (event 66)
+constexpr int kDonTalk = 44;           // ドン 2: item 14 ×2
+constexpr int kSousukeTalk = 0;        // そーすけ's first conversation
+constexpr int kFriendsItem = 24;       // 友達
+constexpr int kStrangerItem = 25;      // あまり会ったこと無い人
+constexpr int kSisterItem = 22;        // おねえちゃん
+constexpr int kCove = 10;              // 入江の秘密基地, locked at start
 
 struct Stop {
     int event;
@@ -217,7 +217,7 @@ TEST_F(OutingResults, CharacterItemsNobodyUsedComeBackOneNoticeEach) {
         const char* name;
         std::vector<int> bag;
         int talk;
-        std::vector<int> refunded;  // the notices, in order
+        std::vector<int> refunded;               // the notices, in order
         std::vector<std::pair<int, int>> owned;  // item, count afterwards
     };
     const std::vector<Case> cases = {
@@ -247,8 +247,10 @@ TEST_F(OutingResults, CharacterItemsNobodyUsedComeBackOneNoticeEach) {
         std::vector<int> notices;
         for (int step = 0; step < 60; ++step) {
             if (Window() == "putBack") {
-                const auto* notice = engine::GameObject::FindObjectOfType<ViewObserver_PutBackItem>();
-                if (notices.empty() || notices.back() != notice->itemId) notices.push_back(notice->itemId);
+                const auto* notice =
+                    engine::GameObject::FindObjectOfType<ViewObserver_PutBackItem>();
+                if (notices.empty() || notices.back() != notice->itemId)
+                    notices.push_back(notice->itemId);
             } else if (results().isResultEnd) {
                 break;
             }
@@ -256,13 +258,15 @@ TEST_F(OutingResults, CharacterItemsNobodyUsedComeBackOneNoticeEach) {
         }
         EXPECT_EQ(notices, c.refunded);
         EXPECT_EQ(Window(), "none");
-        for (auto [id, n] : c.owned) EXPECT_EQ(ItemManager::instance().GetItemNumberFromID(id), n) << id;
+        for (auto [id, n] : c.owned)
+            EXPECT_EQ(ItemManager::instance().GetItemNumberFromID(id), n) << id;
     }
 }
 
 TEST_F(OutingResults, CrownsPayAsCoinsAndTheTotalsStartAtTheFirstStop) {
     // Crowns 2, 0, 1 at 10 and 50 coins; no tickets.
-    auto constants = std::make_shared<Entity_ConstantParam>(*TableLoader::Get<Entity_ConstantParam>());
+    auto constants =
+        std::make_shared<Entity_ConstantParam>(*TableLoader::Get<Entity_ConstantParam>());
     for (auto& row : constants->list) {
         if (row.name == "clownCoinValue2") row.value = 50;
     }
@@ -337,8 +341,7 @@ TEST_F(OutingResults, TheLastNightPlaysItsTalksThenHandsOverToTheEnding) {
     for (bool lastDay : {false, true}) {
         SCOPED_TRACE(lastDay ? "last day" : "an earlier day");
         endings = dawns = 0;
-        DayManager::instance().day =
-            lastDay ? ConstantParam::instance().GetIntValue("dayMax") : 5;
+        DayManager::instance().day = lastDay ? ConstantParam::instance().GetIntValue("dayMax") : 5;
         OdekakeManager& o = outing();
         o.InitParam();
         for (int row : {kSousukeTalk, kDonTalk, kGrandmaTalk}) {

@@ -1,7 +1,7 @@
 // A whole summer played fast: each day passes while the game is away, its
-// night plays to the tap (its conversations read through), and after the thirty-first night the ending plays
-// and the next summer starts on day 1. With both key entries held it is the
-// good ending, otherwise the normal one.
+// night plays to the tap (its conversations read through), and after the thirty-first night the
+// ending plays and the next summer starts on day 1. With both key entries held it is the good
+// ending, otherwise the normal one.
 
 #include <gtest/gtest.h>
 

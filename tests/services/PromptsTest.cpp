@@ -67,7 +67,8 @@ TEST_F(Prompts, YesOrNoEndsTheReviewRequestForGoodCloseDoesNot) {
 TEST_F(Prompts, YesOpensTheStorePageWhenTheBuildHasOne) {
     auto texts = std::make_shared<Entity_LocalizeText>();
     Entity_LocalizeText::Sheet sheet{"common", {{"ID", {"JPN", "JPN_memo"}}}};
-    sheet.list.push_back({reviewManager::kStoreLinkKey, {"https://example.com/misesaki/store", ""}});
+    sheet.list.push_back(
+        {reviewManager::kStoreLinkKey, {"https://example.com/misesaki/store", ""}});
     texts->sheets.push_back(sheet);
     LocalizeManager::instance().SetTable(texts);
     ASSERT_TRUE(Review().ShowReview());

@@ -207,8 +207,8 @@ TEST_F(DevGame, WriteSavesTheStateIntoANewFileAndLeavesTheGamesSaveAlone) {
         << showing.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.db"));
     // A night's results hold no reward: the night in progress is written.
-    const Result night = RunScript(game, "debug night\nframes 2\ndebug write " +
-                                             (dir.path() / "night.db").string() + "\n");
+    const Result night = RunScript(
+        game, "debug night\nframes 2\ndebug write " + (dir.path() / "night.db").string() + "\n");
     ASSERT_FALSE(Hooks::resultEnd()) << "the night's results run";
     EXPECT_EQ(night.code, 0) << night.err;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "night.db"));

@@ -14,8 +14,8 @@
 #include "engine/Paths.h"
 #include "items/ItemComponents.h"
 #include "outing/OutingComponents.h"
-#include "services/ServicesComponents.h"
 #include "scenes/SceneComponents.h"
+#include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 #include "visitors/VisitorComponents.h"
 
