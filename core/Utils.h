@@ -31,6 +31,14 @@ class Utils {
         return ReplaceString(std::move(text), std::vector<std::string>{ToText(values)...});
     }
 
+    // Numbers in picture and text names have at least two digits: "07", "12".
+    static std::string TwoDigits(int n) {
+        return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+    }
+    static std::string Numbered(std::string_view prefix, int n) {
+        return std::string(prefix) + TwoDigits(n);
+    }
+
     // The text form of a value as the texts show it (bools as True / False).
     static std::string ToText(std::string_view s) { return std::string(s); }
     static std::string ToText(const char* s) { return s; }

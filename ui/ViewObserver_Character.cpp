@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/TweenHelpers.h"
 #include "engine/Tweens.h"
+#include "ui/EntryParts.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/ViewObserver_CharacterPopup.h"
@@ -29,19 +30,7 @@
 
 namespace {
 
-template <class T>
-T* PartOf(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
-    T* part = found ? found->gameObject()->GetComponent<T>() : nullptr;
-    if (!part) throw DataError("the character entry " + root->path() + " has no " + name);
-    return part;
-}
-
-engine::GameObject* ObjectOf(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
-    if (!found) throw DataError("the character entry " + root->path() + " has no " + name);
-    return found->gameObject();
-}
+constexpr const char* kEntry = "the character entry";
 
 }  // namespace
 
@@ -118,14 +107,14 @@ void ViewObserver_Character::Build() {
         info.root = root;
         if (auto* button = root->GetComponent<engine::Button>())
             pressedTint = button->pressedColor();
-        info.charaImage = PartOf<engine::Image>(root, "chara");
-        info.anim = PartOf<SpriteAnimation>(root, "chara");
-        info.nameText = PartOf<engine::Text>(root, "name");
+        info.charaImage = PartOf<engine::Image>(root, "chara", kEntry);
+        info.anim = PartOf<SpriteAnimation>(root, "chara", kEntry);
+        info.nameText = PartOf<engine::Text>(root, "name", kEntry);
         info.dummyButton = root->GetComponent<engine::Button>();
         if (!info.dummyButton) throw DataError("the character entry has no button");
-        info.rateWindowObj = ObjectOf(root, "rateWindow");
-        info.completeIconObj = ObjectOf(root, "complete");
-        newNodeList[row] = ObjectOf(root, "IMAGE_cmn_new");
+        info.rateWindowObj = ObjectOf(root, "rateWindow", kEntry);
+        info.completeIconObj = ObjectOf(root, "complete", kEntry);
+        newNodeList[row] = ObjectOf(root, "IMAGE_cmn_new", kEntry);
         info.anim->InitializeAnim(spriteName[row], false);
         info.dummyButton->onClick().RemoveAllListeners();
         info.dummyButton->onClick().AddListener([this, row] { TapDetailButton(row); });

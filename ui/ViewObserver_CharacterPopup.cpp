@@ -7,6 +7,7 @@
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
 #include "core/SpriteAnimation.h"
+#include "core/Utils.h"
 #include "engine/Button.h"
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
@@ -17,29 +18,14 @@
 #include "items/CollectionManager.h"
 #include "outing/PlaceManager.h"
 #include "ui/EndingStoryManager.h"
+#include "ui/EntryParts.h"
 #include "ui/ViewObserver_Story.h"
 #include "visitors/CharacterManager.h"
 #include "visitors/StoryManager.h"
 
 namespace {
 
-std::string TwoDigits(const char* prefix, int n) {
-    return prefix + std::string(n < 10 && n >= 0 ? "0" : "") + std::to_string(n);
-}
-
-template <class T>
-T* PartOf(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
-    T* part = found ? found->gameObject()->GetComponent<T>() : nullptr;
-    if (!part) throw DataError("the conversation entry " + root->path() + " has no " + name);
-    return part;
-}
-
-engine::GameObject* ObjectOf(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
-    if (!found) throw DataError("the conversation entry " + root->path() + " has no " + name);
-    return found->gameObject();
-}
+constexpr const char* kEntry = "the conversation entry";
 
 }  // namespace
 
@@ -64,11 +50,11 @@ std::string ViewObserver_CharacterPopup::ShortTitle(const std::string& title) {
 }
 
 std::string ViewObserver_CharacterPopup::NameKey(int row) {
-    return TwoDigits("NAME_CHARA", row + 1);
+    return Utils::Numbered("NAME_CHARA", row + 1);
 }
 
 std::string ViewObserver_CharacterPopup::InfoKey(int row) {
-    return TwoDigits("CHAR_INFO", row + 1);
+    return Utils::Numbered("CHAR_INFO", row + 1);
 }
 
 void ViewObserver_CharacterPopup::Awake() {
@@ -166,16 +152,16 @@ void ViewObserver_CharacterPopup::OpenDetailWindow(int index) {
         if (entry.seen) ++seen;
 
         const int map = PlaceManager::instance().GetPlaceID(stories.Event(row).PLACE, true);
-        auto* icon = PartOf<engine::Image>(root, "placeIcon");
-        icon->SetSprite(TwoDigits("LandIcon", (map < 0 ? 0 : map) + 1));
+        auto* icon = PartOf<engine::Image>(root, "placeIcon", kEntry);
+        icon->SetSprite(Utils::Numbered("LandIcon", (map < 0 ? 0 : map) + 1));
         icon->transform()->SetLocalScale({kPlaceIconScale, kPlaceIconScale, 1.0f});
-        ObjectOf(root, "cover")->SetActive(!entry.seen);
-        auto* button = PartOf<engine::Button>(root, "BUTTON_story");
+        ObjectOf(root, "cover", kEntry)->SetActive(!entry.seen);
+        auto* button = PartOf<engine::Button>(root, "BUTTON_story", kEntry);
         button->gameObject()->SetActive(entry.seen);
         button->onClick().RemoveAllListeners();
         if (entry.seen) {
             entry.title = ShortTitle(stories.GetStoryTitle(index, storyId));
-            PartOf<engine::Text>(root, "BUTTON_story/title")->SetText(entry.title);
+            PartOf<engine::Text>(root, "BUTTON_story/title", kEntry)->SetText(entry.title);
             button->onClick().AddListener([this, row, button] {
                 GameManager::TapDownButtonMove(button->gameObject(), 1.0f);
                 TapStoryButton(row);

@@ -10,6 +10,7 @@
 #include "core/SaveManager.h"
 #include "core/SoundManager.h"
 #include "core/TemplateFontReference.h"
+#include "core/Utils.h"
 #include "engine/Button.h"
 #include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
@@ -39,12 +40,6 @@ constexpr float kPopStart = 0.9f;
 constexpr float kPopPeak = 1.05f;
 constexpr float kPopSeconds = 0.1f;
 
-std::string TwoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 engine::GameObject* Child(engine::GameObject* node, const char* name) {
     engine::Transform* found = node->transform()->Find(name);
     if (!found) throw DataError("the album entry " + node->path() + " has no " + name);
@@ -72,7 +67,7 @@ std::string PlaceIcon(int id) {
     if (!place) return "";
     const int map = places->GetPlaceID(*place, true);
     if (map < 0) return "";
-    return "LandIcon" + TwoDigits(map + 1);
+    return "LandIcon" + Utils::TwoDigits(map + 1);
 }
 
 }  // namespace
@@ -387,9 +382,9 @@ void ViewObserver_Collection::TapCollectionItemButton(int id, int index) {
     }
     LocalizeManager& texts = LocalizeManager::instance();
     if (engine::Text* name = detailPopup_NameText.get())
-        name->SetText(texts.GetString("COLLECTION_NAME" + TwoDigits(id)));
+        name->SetText(texts.GetString("COLLECTION_NAME" + Utils::TwoDigits(id)));
     if (engine::Text* explain = detailPopup_ExplainText.get())
-        explain->SetText(texts.GetString("COLLECTION_TEXT" + TwoDigits(id)));
+        explain->SetText(texts.GetString("COLLECTION_TEXT" + Utils::TwoDigits(id)));
     if (engine::Image* picture = detailPopup_CollectionImage.get())
         picture->SetSprite(collections.GetSprite(id));
     if (engine::Text* category = detailPopup_categoryText.get()) {

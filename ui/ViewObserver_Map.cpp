@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
+#include "core/Utils.h"
 #include "engine/Button.h"
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
@@ -17,6 +18,7 @@
 #include "engine/Tweens.h"
 #include "outing/OdekakeManager.h"
 #include "outing/PlaceManager.h"
+#include "ui/EntryParts.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/MenuViewUtility.h"
 #include "ui/ViewObserver_MapPopup.h"
@@ -24,23 +26,7 @@
 
 namespace {
 
-std::string TwoDigits(const char* prefix, int n) {
-    return prefix + std::string(n < 10 && n >= 0 ? "0" : "") + std::to_string(n);
-}
-
-template <class T>
-T* PartOf(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
-    T* part = found ? found->gameObject()->GetComponent<T>() : nullptr;
-    if (!part) throw DataError("the map icon " + root->path() + " has no " + name);
-    return part;
-}
-
-engine::GameObject* ObjectOf(engine::GameObject* root, const char* name) {
-    engine::Transform* found = root->transform()->Find(name);
-    if (!found) throw DataError("the map icon " + root->path() + " has no " + name);
-    return found->gameObject();
-}
+constexpr const char* kEntry = "the map icon";
 
 void SetAlpha(engine::Graphic* graphic, float alpha) {
     engine::Color c = graphic->color();
@@ -69,15 +55,15 @@ int ViewObserver_Map::BgRank(float percent, bool complete) {
 }
 
 std::string ViewObserver_Map::IconName(int slot) {
-    return TwoDigits("LandIcon", slot + 1);
+    return Utils::Numbered("LandIcon", slot + 1);
 }
 
 std::string ViewObserver_Map::PlaceNameKey(int row) {
-    return TwoDigits("PLACENAME", row == 0 ? 0 : row + 1);
+    return Utils::Numbered("PLACENAME", row == 0 ? 0 : row + 1);
 }
 
 std::string ViewObserver_Map::PlaceDescriptionKey(int row) {
-    return TwoDigits("PLACEDESCRIPTION", row == 0 ? 0 : row + 1);
+    return Utils::Numbered("PLACEDESCRIPTION", row == 0 ? 0 : row + 1);
 }
 
 int ViewObserver_Map::SlotOfRow(int row) const {
@@ -113,12 +99,12 @@ void ViewObserver_Map::BuildSlots() {
         root->SetActive(true);
         MapSlot slot;
         slot.root = root;
-        slot.iconBgImage = PartOf<engine::Image>(root, "iconBg");
-        slot.button = PartOf<engine::Button>(root, "iconBg");
-        slot.iconImage = PartOf<engine::Image>(root, "icon");
-        slot.placeNameObj = PartOf<engine::Text>(root, "placeName");
-        slot.completeObj = ObjectOf(root, "complete");
-        slot.magoObj = ObjectOf(root, "mago");
+        slot.iconBgImage = PartOf<engine::Image>(root, "iconBg", kEntry);
+        slot.button = PartOf<engine::Button>(root, "iconBg", kEntry);
+        slot.iconImage = PartOf<engine::Image>(root, "icon", kEntry);
+        slot.placeNameObj = PartOf<engine::Text>(root, "placeName", kEntry);
+        slot.completeObj = ObjectOf(root, "complete", kEntry);
+        slot.magoObj = ObjectOf(root, "mago", kEntry);
         slot.iconImage->transform()->SetLocalScale({kIconScale, kIconScale, 1.0f});
         slot.iconY = slot.iconImage->transform()->localPosition().y;
         slot.bgY = slot.iconBgImage->transform()->localPosition().y;

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
+#include "core/Utils.h"
 #include "engine/Button.h"
 #include "engine/ComponentReader.h"
 #include "engine/Debug.h"
@@ -28,10 +29,6 @@ constexpr float kArrowSwaySeconds = 0.4f;
 constexpr float kArrowPressScale = 1.1f;
 constexpr float kOpenDelay = 0.1f;
 
-std::string TwoDigits(const char* prefix, int n) {
-    return prefix + std::string(n < 10 && n >= 0 ? "0" : "") + std::to_string(n);
-}
-
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -52,7 +49,7 @@ bool Under(const engine::GameObject* object, const engine::GameObject* root) {
 // The memory picture of an outing event: "memory_" + map number + 1 + "_" + IMAGE_ID.
 std::string MemorySprite(const OdekakeManager::EventParam& event) {
     const int map = PlaceManager::instance().GetPlaceID(event.PLACE, true);
-    return TwoDigits("memory_", map + 1) + TwoDigits("_", event.IMAGE_ID);
+    return Utils::Numbered("memory_", map + 1) + Utils::Numbered("_", event.IMAGE_ID);
 }
 
 }  // namespace
@@ -185,7 +182,7 @@ void ViewObserver_MapPopup::Init(int index, int iconID) {
         icon->gameObject()->SetActive(used);
         if (!used) continue;
         const int id = listed[i];
-        icon->SetSprite(TwoDigits("CharacterSmall", id + 1));
+        icon->SetSprite(Utils::Numbered("CharacterSmall", id + 1));
         const bool met = id >= 0 && id < static_cast<int>(roster.charaInfoList.size()) &&
                          roster.charaInfoList[id].isGet;
         icon->SetColor(met ? engine::Color{1, 1, 1, 1} : CharacterManager::charaGrayColor);
@@ -200,7 +197,7 @@ void ViewObserver_MapPopup::Init(int index, int iconID) {
         icon->gameObject()->SetActive(used);
         if (!used) continue;
         icon->SetSprite(album.HasCollection(entries[i])
-                            ? TwoDigits("collectionSmall", entries[i] + 1)
+                            ? Utils::Numbered("collectionSmall", entries[i] + 1)
                             : std::string("collectionSmallQuestion"));
     }
     SetOmoideObj();

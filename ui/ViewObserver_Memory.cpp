@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
+#include "core/Utils.h"
 #include "engine/Button.h"
 #include "engine/CloneMap.h"
 #include "engine/ComponentReader.h"
@@ -15,16 +16,6 @@
 #include "outing/OdekakeManager.h"
 #include "outing/PlaceManager.h"
 #include "ui/MenuViewUtility.h"
-
-namespace {
-
-std::string TwoDigits(const char* prefix, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%02d", prefix, n);
-    return text;
-}
-
-}  // namespace
 
 void ViewObserver_Memory::Awake() {
     if (engine::Button* share = snsButton.get()) {
@@ -70,10 +61,10 @@ void ViewObserver_Memory::SetObj_Omoide(int event, bool isNight) {
     LocalizeManager& texts = LocalizeManager::instance();
     if (engine::Text* label = placeText.get()) {
         label->SetText(texts.GetString(row == 0 ? std::string("PLACENAME00")
-                                                : TwoDigits("PLACENAME", row + 1)));
+                                                : Utils::Numbered("PLACENAME", row + 1)));
     }
     if (engine::Image* icon = placeIconImage.get()) {
-        icon->SetSprite(TwoDigits("LandIcon", places.GetPlaceID(e.PLACE, true) + 1));
+        icon->SetSprite(Utils::Numbered("LandIcon", places.GetPlaceID(e.PLACE, true) + 1));
     }
     if (engine::Text* label = titleText.get()) {
         label->SetText(texts.GetString(OdekakeManager::GetOdekakeNameKey(event, isNight)));

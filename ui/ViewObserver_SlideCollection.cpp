@@ -13,28 +13,10 @@
 #include "engine/TweenHelpers.h"
 #include "engine/Tweens.h"
 #include "items/CollectionManager.h"
+#include "ui/CardGlow.h"
 
 void ViewObserver_SlideCollection::Awake() {
-    if (engine::Image* sparkle = kirakiraImage.get()) {
-        sparkle->SetAlpha(0);
-        engine::Transform* t = sparkle->transform();
-        engine::Tweens::NewSequence()
-            .AppendInterval(0.5f)
-            .Append(engine::DOFade(sparkle, 1, 0.5f))
-            .Append(engine::DOFade(sparkle, 0, 0.5f))
-            .AppendCallback([t] {
-                const engine::Vector3 s = t->localScale();
-                t->SetLocalScale({-s.x, -s.y, s.z});
-            })
-            .SetLoops(-1)
-            .SetTarget(t);
-    }
-    if (engine::Image* rays = effectImage.get()) {
-        engine::DOLocalRotate(rays->transform(), {0, 0, -360}, 4.5f,
-                              engine::RotateMode::FastBeyond360)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1);
-    }
+    CardGlow::Start(kirakiraImage.get(), effectImage.get());
 }
 
 void ViewObserver_SlideCollection::Init(int id, Action action) {

@@ -15,16 +15,11 @@
 #include "engine/TweenHelpers.h"
 #include "engine/Tweens.h"
 #include "outing/PlaceManager.h"
+#include "ui/CardGlow.h"
 #include "ui/ViewObserver_Map.h"
 #include "visitors/CharacterManager.h"
 
 namespace {
-
-std::string TwoDigits(const char* prefix, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%02d", prefix, n);
-    return text;
-}
 
 std::string Coloured(const std::string& name) {
     return "<color=#FF9372>" + name + "</color>";
@@ -42,26 +37,7 @@ void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
 
 void ViewObserver_SlideLand::Awake() {
     for (Group* group : {&normalGrp, &complateGrp}) {
-        if (engine::Image* sparkle = group->kirakiraImage.get()) {
-            sparkle->SetAlpha(0);
-            engine::Transform* t = sparkle->transform();
-            engine::Tweens::NewSequence()
-                .AppendInterval(0.5f)
-                .Append(engine::DOFade(sparkle, 1, 0.5f))
-                .Append(engine::DOFade(sparkle, 0, 0.5f))
-                .AppendCallback([t] {
-                    const engine::Vector3 s = t->localScale();
-                    t->SetLocalScale({-s.x, -s.y, s.z});
-                })
-                .SetLoops(-1)
-                .SetTarget(t);
-        }
-        if (engine::Image* rays = group->effectImage.get()) {
-            engine::DOLocalRotate(rays->transform(), {0, 0, -360}, 4.5f,
-                                  engine::RotateMode::FastBeyond360)
-                .SetEase(engine::Ease::Linear)
-                .SetLoops(-1);
-        }
+        CardGlow::Start(group->kirakiraImage.get(), group->effectImage.get());
     }
 }
 
@@ -105,7 +81,7 @@ void ViewObserver_SlideLand::StartNewPlace(int id) {
     const PlaceManager& places = PlaceManager::instance();
     const std::string& name = places.GetName(id);
     if (engine::Image* icon = normalGrp.collectionImage.get()) {
-        icon->SetSprite(TwoDigits("slideLandIcon", places.GetPlaceID(name, true) + 1));
+        icon->SetSprite(Utils::Numbered("slideLandIcon", places.GetPlaceID(name, true) + 1));
     }
     if (engine::Text* label = normalGrp.text.get()) {
         label->SetText(Utils::ReplaceString(
@@ -116,7 +92,7 @@ void ViewObserver_SlideLand::StartNewPlace(int id) {
 void ViewObserver_SlideLand::StartNewCharacter(int id) {
     ShowCard(false);
     if (engine::Image* icon = normalGrp.collectionImage.get()) {
-        icon->SetSprite(TwoDigits("slideCharacterIcon", id + 1));
+        icon->SetSprite(Utils::Numbered("slideCharacterIcon", id + 1));
     }
     if (engine::Text* label = normalGrp.text.get()) {
         label->SetText(Utils::ReplaceString(LocalizeManager::instance().GetString("CHARA_GET_TEXT"),

@@ -33,12 +33,6 @@ constexpr int kMinMessageFont = 16;
 constexpr float kLogSpacing = 100;
 constexpr float kLogMargin = 100;
 
-std::string TwoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 struct FaceSuffixRow {
     const char* face;
     const char* suffix;
@@ -105,7 +99,8 @@ int ViewObserver_Story::CharaId(const std::string& name) {
 std::string ViewObserver_Story::LogPrefix(const std::string& talker) {
     const int id = CharaId(talker);
     if (id != -1) {
-        return LocalizeManager::instance().GetString("NAME_CHARA" + TwoDigits(id + 1)) + "： \n";
+        return LocalizeManager::instance().GetString("NAME_CHARA" + Utils::TwoDigits(id + 1)) +
+               "： \n";
     }
     if (IsHiddenTalker(talker)) return std::string(kHiddenName) + "： \n";
     return "";
@@ -113,7 +108,7 @@ std::string ViewObserver_Story::LogPrefix(const std::string& talker) {
 
 std::string ViewObserver_Story::NameLabel(int id, bool hidden) const {
     if (hidden) return kHiddenName;
-    return LocalizeManager::instance().GetString("NAME_CHARA" + TwoDigits(id + 1));
+    return LocalizeManager::instance().GetString("NAME_CHARA" + Utils::TwoDigits(id + 1));
 }
 
 // ---- showing and hiding ------------------------------------------------------------
@@ -150,7 +145,7 @@ void ViewObserver_Story::ShowSpeaker(Side side, int id, const std::string& clean
         label->SetText(NameLabel(id, hidden));
     }
     (left ? realLeftName : realRightName) = cleanName;
-    SetPicture(side, kPortrait + TwoDigits(id + 1));
+    SetPicture(side, kPortrait + Utils::TwoDigits(id + 1));
     Show((left ? leftCharImage : rightCharImage).get(), true);
     Show((left ? leftNamePlate : rightNamePlate).get(), true);
     Show((left ? leftNameText : rightNameText).get(), true);
@@ -204,7 +199,8 @@ void ViewObserver_Story::ChangeExpression(const std::string& face, int id,
     const bool expression = !face.empty() && face != "普通";
     if (isFirstLine || expression) {
         const std::string suffix = FaceSuffix(face);
-        SetPicture(side, kPortrait + TwoDigits(id + 1) + (suffix.empty() ? "" : "_" + suffix));
+        SetPicture(side,
+                   kPortrait + Utils::TwoDigits(id + 1) + (suffix.empty() ? "" : "_" + suffix));
     }
     if (!(left ? leftChar : rightChar).empty()) {
         Show((left ? leftCharImage : rightCharImage).get(), true);
@@ -288,7 +284,8 @@ void ViewObserver_Story::Init(int row, bool isReadBackStory) {
     const StoryManager::Param& p = stories.Event(row);
     const std::string& picturePlace = p.IMAGE_PLACE.empty() ? p.PLACE : p.IMAGE_PLACE;
     const int placeId = PlaceRow(picturePlace);
-    if (engine::Image* bg = bgImage.get()) bg->SetSprite("characterBG" + TwoDigits(placeId + 1));
+    if (engine::Image* bg = bgImage.get())
+        bg->SetSprite("characterBG" + Utils::TwoDigits(placeId + 1));
 
     realLeftName.clear();
     realRightName.clear();
@@ -316,10 +313,11 @@ void ViewObserver_Story::Init(int row, bool isReadBackStory) {
     Show(logWindow.get(), false);
     stories.SetIsOpenLogWindow(false);
     if (engine::Text* label = placeNameText.get()) {
-        label->SetText(LocalizeManager::instance().GetString("PLACENAME" + TwoDigits(placeId + 1)));
+        label->SetText(
+            LocalizeManager::instance().GetString("PLACENAME" + Utils::TwoDigits(placeId + 1)));
     }
     if (engine::Image* icon = placeIcon.get()) {
-        icon->SetSprite("LandIcon" + TwoDigits(MapNumber(p.PLACE) + 1));
+        icon->SetSprite("LandIcon" + Utils::TwoDigits(MapNumber(p.PLACE) + 1));
     }
     if (engine::Text* label = titleText.get()) {
         label->SetText(stories.GetStoryTitle(stories.SpeakerOf(row), p.STORY_ID));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/LocalizeManager.h"
+#include "core/Utils.h"
 #include "engine/CloneMap.h"
 #include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
@@ -17,12 +18,6 @@
 namespace {
 
 constexpr float kFade = 0.2f;
-
-std::string TwoDigits(const char* prefix, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%02d", prefix, n);
-    return text;
-}
 
 void Bob(engine::Transform* t) {
     if (!t) return;
@@ -88,11 +83,11 @@ void ViewObserver_informationMemory::Init2() {
     const PlaceManager& places = PlaceManager::instance();
     if (engine::Text* label = placeText.get()) {
         label->SetText(LocalizeManager::instance().GetString(
-            row <= 0 ? std::string("PLACENAME00") : TwoDigits("PLACENAME", row + 1)));
+            row <= 0 ? std::string("PLACENAME00") : Utils::Numbered("PLACENAME", row + 1)));
     }
     if (engine::Image* icon = placeIconImage.get()) {
         const int map = row == -1 ? 0 : places.GetPlaceID(places.GetName(row), true);
-        icon->SetSprite(TwoDigits("slideLandIcon", map + 1));
+        icon->SetSprite(Utils::Numbered("slideLandIcon", map + 1));
     }
     FadeIn(placeIconBgObj.get());
     FadeIn(placeText.get());
