@@ -26,6 +26,7 @@
 #include "outing/PlaceManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/MenuViewUtility.h"
+#include "ui/TabButtons.h"
 
 namespace {
 
@@ -192,21 +193,7 @@ void ViewObserver_Collection::TapTabButton(int index, bool isInit) {
     vX = 0.0f;
     SetStripX(0.0f);
     HideCard();
-    const TemplateFontReference& fonts = TemplateFontReference::instance();
-    for (int i = 0; i < kTabCount; ++i) {
-        engine::Button* tab = tabButton[i].get();
-        if (!tab) continue;
-        const bool selected = i == index;
-        if (auto* face = tab->GetComponent<engine::Image>()) {
-            face->SetSprite(selected ? selectedImage : unselectedImage);
-        }
-        if (engine::Transform* found = tab->transform()->Find("Label")) {
-            if (auto* label = found->gameObject()->GetComponent<engine::Text>()) {
-                label->SetColor(fonts.GetFontColor(selected ? ColorType::White : ColorType::Black));
-                label->SetOutlineWidth(selected ? fonts.GetOutlineSize(OutlineType::Normal) : 0.0f);
-            }
-        }
-    }
+    TabButtons::Select(tabButton, index, selectedImage, unselectedImage);
     if (!isInit) SoundManager::instance().PlaySE(SoundData::SE::BUTTON_OK);
     BuildStrip();
     SetStripX(StripX());

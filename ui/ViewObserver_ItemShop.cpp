@@ -16,6 +16,7 @@
 #include "items/ItemManager.h"
 #include "ui/GlobalViewObserver.h"
 #include "ui/MenuViewUtility.h"
+#include "ui/TabButtons.h"
 #include "visitors/BuyText.h"
 
 namespace {
@@ -84,21 +85,7 @@ void ViewObserver_ItemShop::TapTabButton(int index, bool isInit) {
         throw DataError("ViewObserver_ItemShop: no tab " + std::to_string(index));
     }
     nowTabType = static_cast<type>(index);
-    const TemplateFontReference& fonts = TemplateFontReference::instance();
-    for (int i = 0; i < kTabCount; ++i) {
-        engine::Button* tab = tabButton[i].get();
-        if (!tab) continue;
-        const bool selected = i == index;
-        if (auto* face = tab->GetComponent<engine::Image>()) {
-            face->SetSprite(selected ? selectedImage : unselectedImage);
-        }
-        if (engine::Transform* found = tab->transform()->Find("Label")) {
-            if (auto* label = found->gameObject()->GetComponent<engine::Text>()) {
-                label->SetColor(FontColor(selected ? ColorType::White : ColorType::Black));
-                label->SetOutlineWidth(selected ? fonts.GetOutlineSize(OutlineType::Normal) : 0.0f);
-            }
-        }
-    }
+    TabButtons::Select(tabButton, index, selectedImage, unselectedImage);
     ShowNewMark(type::TOOL, newObjList[0].get());
     ShowNewMark(type::SECRET, newObjList[1].get());
     if (!isInit) {

@@ -95,11 +95,11 @@ TEST(RemindersOnTheDesktop, ADueReminderIsShownAsADesktopNotification) {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!bus || !*bus) GTEST_SKIP() << "no session bus";
     if (!notify_is_initted() && !notify_init("misesaki-test")) GTEST_SKIP() << "no notifications";
-    char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-    if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+    char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocol = nullptr;
+    if (!notify_get_server_info(&name, &vendor, &version, &protocol)) {
         GTEST_SKIP() << "no notification server answers";
     }
-    g_free(name), g_free(vendor), g_free(version), g_free(spec);
+    g_free(name), g_free(vendor), g_free(version), g_free(protocol);
     DesktopNotificationCenter& center = DesktopNotificationCenter::Shared();
     center.Reset();
     center.SetDesktopDisplay(true);
