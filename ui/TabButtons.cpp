@@ -1,11 +1,26 @@
 #include "ui/TabButtons.h"
 
+#include <vector>
+
 #include "core/TemplateFontReference.h"
 #include "engine/Button.h"
+#include "engine/ComponentReader.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+
+void TabButtons::Read(engine::ComponentReader& reader, std::span<engine::Ref<engine::Button>> tabs,
+                      std::string& selectedImage, std::string& unselectedImage) {
+    reader.Objects("tabButton", engine::Need::Required,
+                   [tabs](std::vector<engine::GameObject*> found) {
+                       for (size_t i = 0; i < found.size() && i < tabs.size(); ++i) {
+                           tabs[i] = found[i] ? found[i]->GetComponent<engine::Button>() : nullptr;
+                       }
+                   });
+    selectedImage = reader.String("selectedImage", selectedImage);
+    unselectedImage = reader.String("unselectedImage", unselectedImage);
+}
 
 void TabButtons::Select(std::span<const engine::Ref<engine::Button>> tabs, int index,
                         const std::string& selectedImage, const std::string& unselectedImage) {

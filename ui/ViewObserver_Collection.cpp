@@ -472,14 +472,7 @@ void ViewObserver_Collection::Drag() {
 // ---- scene data ------------------------------------------------------------------------
 
 void ViewObserver_Collection::ReadFields(engine::ComponentReader& reader) {
-    reader.Objects(
-        "tabButton", engine::Need::Required, [this](std::vector<engine::GameObject*> tabs) {
-            for (size_t i = 0; i < tabs.size() && i < tabButton.size(); ++i) {
-                tabButton[i] = tabs[i] ? tabs[i]->GetComponent<engine::Button>() : nullptr;
-            }
-        });
-    selectedImage = reader.String("selectedImage", selectedImage);
-    unselectedImage = reader.String("unselectedImage", unselectedImage);
+    TabButtons::Read(reader, tabButton, selectedImage, unselectedImage);
     reader.Object("collectionNum", engine::Need::Required, [this](engine::GameObject* o) {
         collectionNum = o->GetComponent<engine::Text>();
     });

@@ -222,14 +222,7 @@ void ViewObserver_ItemShop::FlashButton(int row) {
 }
 
 void ViewObserver_ItemShop::ReadFields(engine::ComponentReader& reader) {
-    reader.Objects(
-        "tabButton", engine::Need::Required, [this](std::vector<engine::GameObject*> tabs) {
-            for (size_t i = 0; i < tabs.size() && i < tabButton.size(); ++i) {
-                tabButton[i] = tabs[i] ? tabs[i]->GetComponent<engine::Button>() : nullptr;
-            }
-        });
-    selectedImage = reader.String("selectedImage", selectedImage);
-    unselectedImage = reader.String("unselectedImage", unselectedImage);
+    TabButtons::Read(reader, tabButton, selectedImage, unselectedImage);
     reader.Object("nowCoinText", engine::Need::Required,
                   [this](engine::GameObject* o) { nowCoinText = o->GetComponent<engine::Text>(); });
     reader.Object("scrollRect", engine::Need::Required, [this](engine::GameObject* o) {

@@ -19,7 +19,7 @@ namespace {
 class SummerScenario : public testing::TestWithParam<bool> {
   protected:
     bool WaitFor(const std::function<bool()>& done, double limit) {
-        for (int frames = 0; !done() && frames < limit * 30.0; ++frames) game.Frames(1);
+        game.WaitUntil(done, limit);
         return done();
     }
     // Frames until done(), the player tapping through what the outings and

@@ -66,6 +66,15 @@ bool GameHarness::Wait(double seconds) {
     return Try("Wait", [&] { driver_.Wait(seconds); });
 }
 
+double GameHarness::WaitUntil(const std::function<bool()>& done, double limit) {
+    int frames = 0;
+    while (!done() && frames < limit * 30.0) {
+        Frames(1);
+        ++frames;
+    }
+    return frames / 30.0;
+}
+
 bool GameHarness::Tap(std::string_view path) {
     return Try("Tap", [&] { driver_.Tap(path); });
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class GameHarness {
 
     bool Frames(int count);
     bool Wait(double seconds);
+    // Frames until done() holds or `limit` seconds of frames have run; the
+    // seconds waited.
+    double WaitUntil(const std::function<bool()>& done, double limit);
     bool Tap(std::string_view path);
     bool Press(engine::Vector2 point);
     bool Release(engine::Vector2 point);

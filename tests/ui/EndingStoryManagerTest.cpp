@@ -28,13 +28,9 @@ class EndingTest : public testing::Test {
     EndingStoryManager& Ending() { return EndingStoryManager::instance(); }
 
     double WaitFor(const std::function<bool()>& done, double limit) {
-        int frames = 0;
-        while (!done() && frames < limit * 30.0) {
-            game.Frames(1);
-            ++frames;
-        }
+        const double waited = game.WaitUntil(done, limit);
         EXPECT_TRUE(done()) << "still waiting after " << limit << " s";
-        return frames / 30.0;
+        return waited;
     }
     void WaitForStage(Stage stage, double limit = 30.0) {
         WaitFor([&] { return Ending().stage() == stage; }, limit);

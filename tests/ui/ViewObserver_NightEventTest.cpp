@@ -46,13 +46,9 @@ class NightTest : public testing::Test {
 
     // Frames until done() holds, at most limit seconds; the seconds waited.
     double WaitFor(const std::function<bool()>& done, double limit = 30.0) {
-        int frames = 0;
-        while (!done() && frames < limit * 30.0) {
-            game.Frames(1);
-            ++frames;
-        }
+        const double waited = game.WaitUntil(done, limit);
         EXPECT_TRUE(done()) << "still waiting after " << limit << " s";
-        return frames / 30.0;
+        return waited;
     }
     void WaitForStage(Stage stage, double limit = 30.0) {
         WaitFor([&] { return Night().stage() == stage; }, limit);
